@@ -1,0 +1,29 @@
+#pragma once
+
+#include "scene/DirectCanvas.h"
+#include "scene/Object.h"
+
+#include <functional>
+
+namespace korv::scene {
+
+// A layer drawn by its owner's callback at every redraw, in the layer's own frame. Picking runs
+// the callback too: the layer is hit where its points and lines meet the pick rectangle (texts
+// are not hit).
+class DirectLayer : public Object {
+public:
+    using RenderFunction = std::function<void(DirectCanvas&)>;
+
+    DirectLayer() : Object(Kind::DirectLayer) {}
+
+    void setRender(RenderFunction render) { render_ = std::move(render); }
+    void render(DirectCanvas& canvas) const {
+        if (render_)
+            render_(canvas);
+    }
+
+private:
+    RenderFunction render_;
+};
+
+} // namespace korv::scene

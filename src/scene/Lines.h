@@ -1,0 +1,81 @@
+#pragma once
+
+#include "scene/Color.h"
+#include "scene/Object.h"
+
+#include <QPointF>
+#include <cstdint>
+#include <vector>
+
+namespace korv::scene {
+
+enum class SplineMode {
+    Straight,    // segments from vertex to vertex
+    CubicSpline, // a natural cubic spline through the vertices
+};
+
+// A polyline through its vertices (X, Y, Z as 32-bit floats, in the object's frame), drawn with a
+// width in pixels and a colour, or with each segment in the colours of its two vertices. No markers
+// are drawn at the vertices.
+class Lines : public Object {
+public:
+    Lines() : Object(Kind::Lines) {}
+
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    const QVector3D& vertex(int index) const {
+        return vertices_.at(static_cast<std::size_t>(index));
+    }
+    const Color& vertexColor(int index) const {
+        return vertexColors_.at(static_cast<std::size_t>(index));
+    }
+    // A vertex added without its own colour takes the line's current colour.
+    void addVertex(const QVector3D& point);
+    void addVertex(const QVector3D& point, const Color& color);
+    void addVertex(float x, float y, float z = 0.0f) { addVertex(QVector3D(x, y, z)); }
+    void setVertex(int index, const QVector3D& point);
+    void clearVertices();
+
+    const Color& color() const { return color_; }
+    void setColor(const Color& color);
+
+    float width() const { return width_; }
+    void setWidth(float pixels);
+
+    SplineMode splineMode() const { return splineMode_; }
+    void setSplineMode(SplineMode mode);
+
+    // Each segment drawn in the colours of its two vertices, blending from one to the other.
+    bool useVertexColors() const { return useVertexColors_; }
+    void setUseVertexColors(bool use);
+
+    // 16-bit stipple: bit 0 first, one bit per pixel along the line, repeating; 0xFFFF is solid.
+    std::uint16_t stipple() const { return stipple_; }
+    void setStipple(std::uint16_t pattern);
+
+    // The drawn curve in the object's frame: the vertices for straight lines, the spline through
+    // them sampled with ten divisions per segment otherwise. With fewer than two vertices nothing
+    // is drawn and this is empty.
+    const std::vector<QVector3D>& path() const;
+    // Colour of each point of path() (the vertex colours, blended along spline divisions).
+    const std::vector<Color>& pathColors() const;
+
+protected:
+    explicit Lines(Kind kind) : Object(kind) {}
+
+private:
+    void rebuildPath() const;
+
+    std::vector<QVector3D> vertices_;
+    std::vector<Color> vertexColors_;
+    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+    float width_ = 1.0f;
+    SplineMode splineMode_ = SplineMode::Straight;
+    bool useVertexColors_ = false;
+    std::uint16_t stipple_ = 0xFFFF;
+
+    mutable bool pathValid_ = false;
+    mutable std::vector<QVector3D> path_;
+    mutable std::vector<Color> pathColors_;
+};
+
+} // namespace korv::scene

@@ -1,0 +1,128 @@
+#include "scene/Object.h"
+
+#include "scene/PickIndex.h"
+#include "scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace korv::scene {
+
+Object::Object(Kind kind) : kind_(kind) {}
+
+Object::~Object() {
+    deleteChildren();
+    detachFromParent();
+    if (tracker_)
+        *tracker_ = nullptr;
+}
+
+void Object::setVisible(bool visible) {
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    structureChanged();
+}
+
+bool Object::shown() const {
+    for (const Object* o = this; o; o = o->parent_)
+        if (!o->visible_)
+            return false;
+    return true;
+}
+
+void Object::setParent(Object* parent) {
+    if (parent)
+        parent->addChild(this);
+    else
+        detachFromParent();
+}
+
+int Object::indexOf(const Object* child) const {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+}
+
+Object* Object::addChild(Object* child) {
+    return insertChild(childCount(), child);
+}
+
+Object* Object::insertChild(int index, Object* child) {
+    assert(child && child != this);
+    if (child->parent_ == this && child->index() < index)
+        --index;
+    child->detachFromParent();
+    index = std::clamp(index, 0, childCount());
+    children_.insert(children_.begin() + index, child);
+    child->parent_ = this;
+    structureChanged();
+    return child;
+}
+
+void Object::moveChild(int from, int to) {
+    Object* moving = child(from);
+    children_.erase(children_.begin() + from);
+    to = std::clamp(to, 0, childCount());
+    children_.insert(children_.begin() + to, moving);
+    structureChanged();
+}
+
+std::unique_ptr<Object> Object::takeChild(int index) {
+    Object* taken = child(index);
+    taken->detachFromParent();
+    return std::unique_ptr<Object>(taken);
+}
+
+void Object::deleteChildren() {
+    while (!children_.empty())
+        delete children_.back();
+}
+
+void Object::setPosition(const QVector3D& position) {
+    if (position_ == position)
+        return;
+    position_ = position;
+    geometryChanged();
+}
+
+void Object::setScale(float scaleX, float scaleY) {
+    if (scaleX_ == scaleX && scaleY_ == scaleY)
+        return;
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    geometryChanged();
+}
+
+Scene* Object::scene() const {
+    const Object* o = this;
+    while (o->parent_)
+        o = o->parent_;
+    return o->rootScene_;
+}
+
+void Object::geometryChanged() {
+    if (Scene* s = scene())
+        s->pickIndex().objectChanged(this);
+}
+
+void Object::structureChanged() {
+    if (Scene* s = scene())
+        s->pickIndex().invalidate();
+}
+
+void Object::detachFromParent() {
+    if (!parent_)
+        return;
+    structureChanged();
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    parent_ = nullptr;
+}
+
+const std::shared_ptr<Object*>& Object::tracker() const {
+    if (!tracker_)
+        tracker_ = std::make_shared<Object*>(const_cast<Object*>(this));
+    return tracker_;
+}
+
+} // namespace korv::scene

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "scene/Kind.h"
+
+#include <QString>
+#include <QVector3D>
+#include <memory>
+#include <vector>
+
+namespace korv::scene {
+
+class Scene;
+
+// A node of the scene tree. A parent owns its children, in an order that is the drawing order:
+// the position of a child in the list is meaningful and can be chosen. Deleting an object takes
+// it out of its parent and deletes its children. An object without parent belongs to whoever
+// created it until it is given one.
+//
+// The position and scale place the object's own frame in its parent's frame: a point p of the
+// object (a line vertex, the centre of a sphere is (0, 0, 0)) lies at position + scale * p in the
+// parent's frame. Children live in the object's frame too.
+class Object {
+public:
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    Kind kind() const { return kind_; }
+
+    const QString& name() const { return name_; }
+    void setName(const QString& name) { name_ = name; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible);
+    // Drawn and pickable: this object and every ancestor are visible.
+    bool shown() const;
+
+    // Tree. setParent appends to the new parent's children (nullptr detaches: the caller then
+    // owns the object); insertChild puts a child (taken from wherever it was) at a position.
+    Object* parent() const { return parent_; }
+    void setParent(Object* parent);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* child(int index) const { return children_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Object*>& children() const { return children_; }
+    int indexOf(const Object* child) const;
+    // Position among the parent's children; -1 without parent.
+    int index() const { return parent_ ? parent_->indexOf(this) : -1; }
+    Object* addChild(Object* child);
+    Object* insertChild(int index, Object* child);
+    void moveChild(int from, int to);
+    // Detaches the child at index and hands it to the caller.
+    std::unique_ptr<Object> takeChild(int index);
+    void deleteChildren();
+    // Creates a child of type T at the end of the children.
+    template <class T, class... Args> T* add(Args&&... args) {
+        auto* object = new T(std::forward<Args>(args)...);
+        addChild(object);
+        return object;
+    }
+
+    // Position as three 32-bit floats.
+    float x() const { return position_.x(); }
+    float y() const { return position_.y(); }
+    float z() const { return position_.z(); }
+    QVector3D position() const { return position_; }
+    void setPosition(const QVector3D& position);
+    void setPosition(float x, float y, float z) { setPosition(QVector3D(x, y, z)); }
+    void setX(float x) { setPosition(x, position_.y(), position_.z()); }
+    void setY(float y) { setPosition(position_.x(), y, position_.z()); }
+    void setZ(float z) { setPosition(position_.x(), position_.y(), z); }
+
+    float scaleX() const { return scaleX_; }
+    float scaleY() const { return scaleY_; }
+    void setScale(float scaleX, float scaleY);
+
+    // The scene whose tree holds this object, or nullptr.
+    Scene* scene() const;
+
+protected:
+    explicit Object(Kind kind);
+    // Subclasses call this whenever what they draw changes.
+    void geometryChanged();
+
+private:
+    friend class Scene;
+    friend class PickIndex;
+    friend class PickList;
+
+    void structureChanged();
+    void detachFromParent();
+    const std::shared_ptr<Object*>& tracker() const;
+
+    Kind kind_;
+    QString name_;
+    bool visible_ = true;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    QVector3D position_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    Scene* rootScene_ = nullptr; // set on the root object of a scene only
+
+    // Weak reference handed to pick lists; cleared when the object dies.
+    mutable std::shared_ptr<Object*> tracker_;
+
+    // Pick index bookkeeping (see PickIndex).
+    int indexSlot_ = -1;
+    int ownFrame_ = -1;
+    int parentFrame_ = -1;
+    unsigned drawOrder_ = 0;
+    unsigned indexGeneration_ = 0; // the index build that last saw this object shown
+    bool indexDirty_ = false;
+};
+
+} // namespace korv::scene

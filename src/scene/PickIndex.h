@@ -1,0 +1,61 @@
+#pragma once
+
+#include "scene/Affine.h"
+#include "scene/PickList.h"
+#include "scene/Shapes.h"
+
+#include <vector>
+
+namespace korv::scene {
+
+class Object;
+
+// What picking searches: one entry with the bounds of each shown object that draws something,
+// kept in the frame of its parent, and the frames of the objects that have children. Changes of
+// the tree or of visibility rebuild it at the next pick; changes of one object's geometry only
+// renew that object's entry (and the frames when it has children), so that the hover pick after
+// moving a rubber band or a pan stays cheap.
+class PickIndex {
+public:
+    void invalidate();
+    void objectChanged(Object* object);
+
+    // Hits of the pixel box, nearest first; worldToPixel maps world points to pixels.
+    PickList pick(const Object& root, const Affine& worldToPixel, const Box& pixels);
+
+private:
+    struct Frame {
+        const Object* owner;
+        int parent; // -1 for the world
+        Affine toWorld;
+        float z;
+    };
+    struct Entry {
+        Object* object;
+        Box box; // in the parent's frame
+        float z; // in the parent's frame
+        float padPixels;
+        int frame;
+        unsigned order;
+        bool empty;
+        bool unbounded;
+    };
+
+    void bringUpToDate(const Object& root);
+    void rebuild(const Object& root);
+    void visit(Object& object, int parentFrame);
+    void renewEntry(Object& object);
+    // Frames are kept in tree order, so a parent is always renewed before its children.
+    void renewFrames(std::size_t from = 0);
+    bool current(const Object& object) const;
+
+    std::vector<Frame> frames_;
+    std::vector<Entry> entries_;
+    std::vector<Object*> dirty_;
+    unsigned generation_ = 1;
+    unsigned nextOrder_ = 0;
+    bool valid_ = false;
+    bool framesDirty_ = false;
+};
+
+} // namespace korv::scene

@@ -1,0 +1,216 @@
+#include "scene/Renderer.h"
+
+#include "scene/DirectLayer.h"
+#include "scene/Disk.h"
+#include "scene/Lines.h"
+#include "scene/Plane.h"
+#include "scene/Sphere.h"
+#include "scene/Stipple.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace korv::scene {
+
+namespace {
+
+QTransform toQTransform(const Affine& a) {
+    return QTransform(a.sx, 0, 0, a.sy, a.ox, a.oy);
+}
+
+QFont labelFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(10);
+    return font;
+}
+
+// A direct layer's drawing, mapped from the layer's frame to pixels.
+class PaintCanvas : public DirectCanvas {
+public:
+    PaintCanvas(QPainter& painter, const Affine& toPixel) : painter_(painter), toPixel_(toPixel) {}
+
+    void setColor(const Color& color) override { color_ = color.toQColor(); }
+    void setPointSize(float pixels) override { pointSize_ = pixels; }
+    void setLineWidth(float pixels) override { lineWidth_ = pixels; }
+    void drawPoint(const QVector3D& point) override {
+        // Points cover whole pixels, as a rasterised square point would.
+        const QPointF p = toPixel_.map(point.x(), point.y());
+        const int size = std::max(1, int(std::lround(pointSize_)));
+        const int left = int(std::floor(p.x() - size / 2.0 + 0.5));
+        const int top = int(std::floor(p.y() - size / 2.0 + 0.5));
+        painter_.fillRect(QRect(left, top, size, size), color_);
+    }
+    void drawLine(const QVector3D& from, const QVector3D& to) override {
+        painter_.setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
+        painter_.drawLine(toPixel_.map(from.x(), from.y()), toPixel_.map(to.x(), to.y()));
+    }
+    void drawText(const QVector3D& point, const QString& text, const QPointF& offset) override {
+        static const QFont font = labelFont();
+        const QPointF p = toPixel_.map(point.x(), point.y());
+        painter_.setFont(font);
+        painter_.setPen(color_);
+        painter_.drawText(QPointF(p.x() + offset.x(), p.y() - offset.y()), text);
+    }
+
+private:
+    QPainter& painter_;
+    Affine toPixel_;
+    QColor color_ = Qt::white;
+    float pointSize_ = 1.0f;
+    float lineWidth_ = 1.0f;
+};
+
+} // namespace
+
+Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport)
+    : painter_(painter), worldToPixel_(worldToPixel), viewport_{0.0, 0.0, double(viewport.width()),
+                                                                double(viewport.height())} {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Object& root) {
+    if (root.visible())
+        drawObject(root, worldToPixel_);
+    flushStrokes();
+}
+
+void Renderer::drawObject(const Object& object, const Affine& parentToPixel) {
+    const Affine toPixel = parentToPixel.after(ownTransform(object));
+    switch (object.kind()) {
+    case Kind::Lines:
+    case Kind::Element:
+        drawLines(static_cast<const Lines&>(object), toPixel);
+        break;
+    case Kind::Sphere:
+    case Kind::Node:
+        drawSphere(static_cast<const Sphere&>(object), toPixel);
+        break;
+    case Kind::Disk:
+        drawDisk(static_cast<const Disk&>(object), toPixel);
+        break;
+    case Kind::Plane:
+        drawPlane(static_cast<const Plane&>(object), toPixel);
+        break;
+    case Kind::DirectLayer:
+        drawLayer(static_cast<const DirectLayer&>(object), toPixel);
+        break;
+    case Kind::Group:
+        break;
+    }
+    for (const Object* child : object.children())
+        if (child->visible())
+            drawObject(*child, toPixel);
+}
+
+void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
+    const auto& path = lines.path();
+    if (path.size() < 2 || lines.stipple() == 0)
+        return;
+    points_.clear();
+    Box reach =
+        Box::around(toPixel.map(path[0].x(), path[0].y()), toPixel.map(path[0].x(), path[0].y()));
+    for (const QVector3D& p : path) {
+        points_.push_back(toPixel.map(p.x(), p.y()));
+        reach.include(points_.back());
+    }
+    if (outside(reach.inflated(lines.width())))
+        return;
+    const QColor color = lines.color().toQColor();
+    if (lines.useVertexColors()) {
+        flushStrokes();
+        const auto& colors = lines.pathColors();
+        for (std::size_t i = 1; i < points_.size(); ++i) {
+            QLinearGradient gradient(points_[i - 1], points_[i]);
+            gradient.setColorAt(0.0, colors[i - 1].toQColor());
+            gradient.setColorAt(1.0, colors[i].toQColor());
+            painter_.setPen(QPen(QBrush(gradient), lines.width(), Qt::SolidLine, Qt::FlatCap));
+            painter_.drawLine(points_[i - 1], points_[i]);
+        }
+        return;
+    }
+    if (lines.stipple() != 0xFFFF || (points_.size() > 2 && lines.width() > 1.5f)) {
+        flushStrokes();
+        QPen pen(color, lines.width(), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        if (lines.stipple() != 0xFFFF)
+            applyStipple(pen, lines.stipple());
+        painter_.setPen(pen);
+        painter_.drawPolyline(points_.data(), int(points_.size()));
+        return;
+    }
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        addStroke(QLineF(points_[i - 1], points_[i]), color, lines.width());
+}
+
+void Renderer::drawSphere(const Sphere& sphere, const Affine& toPixel) {
+    const QPointF centre = toPixel.map(0, 0);
+    const double rx = std::abs(sphere.radius() * toPixel.sx);
+    const double ry = std::abs(sphere.radius() * toPixel.sy);
+    if (outside(Box::around(centre, centre).inflated(std::max(rx, ry))))
+        return;
+    flushStrokes();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(sphere.diffuse().toQColor());
+    painter_.drawEllipse(centre, rx, ry);
+}
+
+void Renderer::drawDisk(const Disk& disk, const Affine& toPixel) {
+    const QPointF centre = toPixel.map(0, 0);
+    const double sx = std::abs(toPixel.sx), sy = std::abs(toPixel.sy);
+    const double outer = std::abs(disk.outerRadius()), inner = std::abs(disk.innerRadius());
+    if (outside(Box::around(centre, centre).inflated(outer * std::max(sx, sy))))
+        return;
+    flushStrokes();
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(centre, outer * sx, outer * sy);
+    if (inner > 0)
+        ring.addEllipse(centre, inner * sx, inner * sy);
+    painter_.fillPath(ring, disk.diffuse().toQColor());
+}
+
+void Renderer::drawPlane(const Plane& plane, const Affine& toPixel) {
+    const auto bounds = shapeBounds(plane);
+    if (!bounds || outside(bounds->box.mapped(toPixel)))
+        return;
+    flushStrokes();
+    painter_.save();
+    painter_.setTransform(toQTransform(toPixel), true);
+    painter_.rotate(plane.rollAngle());
+    // The plane's own Y grows upwards; turning the picture over keeps its top row at the top.
+    painter_.scale(1.0, -1.0);
+    const QRectF area(-plane.width() / 2.0, -plane.height() / 2.0, plane.width(), plane.height());
+    if (plane.texture().isNull())
+        painter_.fillRect(area, QColor::fromRgbF(0.8f, 0.8f, 0.8f));
+    else
+        painter_.drawImage(area, plane.texture());
+    painter_.restore();
+}
+
+void Renderer::drawLayer(const DirectLayer& layer, const Affine& toPixel) {
+    flushStrokes();
+    painter_.save();
+    PaintCanvas canvas(painter_, toPixel);
+    layer.render(canvas);
+    painter_.restore();
+}
+
+void Renderer::addStroke(const QLineF& segment, const QColor& color, float width) {
+    if (!strokes_.empty() && (color != strokeColor_ || width != strokeWidth_))
+        flushStrokes();
+    strokeColor_ = color;
+    strokeWidth_ = width;
+    strokes_.push_back(segment);
+}
+
+void Renderer::flushStrokes() {
+    if (strokes_.empty())
+        return;
+    painter_.setPen(QPen(strokeColor_, strokeWidth_, Qt::SolidLine, Qt::FlatCap));
+    painter_.drawLines(strokes_.data(), int(strokes_.size()));
+    strokes_.clear();
+}
+
+} // namespace korv::scene

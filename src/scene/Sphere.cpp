@@ -1,0 +1,16 @@
+#include "scene/Sphere.h"
+
+namespace korv::scene {
+
+void Sphere::setRadius(float radius) {
+    if (radius_ == radius)
+        return;
+    radius_ = radius;
+    geometryChanged();
+}
+
+void Sphere::setDiffuse(const Color& color) {
+    diffuse_ = color;
+}
+
+} // namespace korv::scene
