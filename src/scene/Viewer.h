@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVector3D>
 #include <QWidget>
 
 class QMouseEvent;

@@ -1,0 +1,118 @@
+#include "scene/Group.h"
+#include "scene/Lines.h"
+#include "scene/PickList.h"
+#include "scene/Scene.h"
+#include "scene/Sphere.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace korv::scene;
+
+QStringList childNames(const Object& parent) {
+    QStringList names;
+    for (const Object* child : parent.children())
+        names << child->name();
+    return names;
+}
+
+Sphere* namedSphere(Object& parent, const QString& name) {
+    auto* sphere = parent.add<Sphere>();
+    sphere->setName(name);
+    return sphere;
+}
+
+// A model object deriving from a scene class, as nodes and bars do.
+class Bead : public Sphere {
+public:
+    Bead() : Sphere(Kind::Node) {}
+};
+
+TEST(SceneTree, ChildPositionsCanBeChosenAndChanged) {
+    Group group;
+    for (const char* name : {"a", "b", "c"})
+        namedSphere(group, name);
+    auto* d = new Sphere;
+    d->setName("d");
+    group.insertChild(1, d);
+    EXPECT_EQ(childNames(group), QStringList({"a", "d", "b", "c"}));
+    EXPECT_EQ(d->index(), 1);
+    group.moveChild(0, 3);
+    EXPECT_EQ(childNames(group), QStringList({"d", "b", "c", "a"}));
+    group.insertChild(0, group.child(2)); // an own child moves to its new place
+    EXPECT_EQ(childNames(group), QStringList({"c", "d", "b", "a"}));
+}
+
+TEST(SceneTree, DeletingAnObjectTakesItOutOfItsParent) {
+    Group group;
+    namedSphere(group, "a");
+    Sphere* b = namedSphere(group, "b");
+    namedSphere(group, "c");
+    delete b;
+    EXPECT_EQ(childNames(group), QStringList({"a", "c"}));
+    std::unique_ptr<Object> taken = group.takeChild(0);
+    EXPECT_EQ(taken->parent(), nullptr);
+    EXPECT_EQ(childNames(group), QStringList({"c"}));
+}
+
+TEST(SceneTree, SetParentMovesAnObjectToTheEndOfItsNewParent) {
+    Group from, to;
+    Sphere* moving = namedSphere(from, "m");
+    namedSphere(to, "x");
+    moving->setParent(&to);
+    EXPECT_EQ(from.childCount(), 0);
+    EXPECT_EQ(childNames(to), QStringList({"x", "m"}));
+    moving->setParent(nullptr);
+    EXPECT_EQ(to.childCount(), 1);
+    delete moving;
+}
+
+TEST(SceneTree, AnObjectIsShownOnlyWhenItAndAllItsAncestorsAreVisible) {
+    Group outer;
+    auto* inner = outer.add<Group>();
+    auto* leaf = inner->add<Lines>();
+    EXPECT_TRUE(leaf->shown());
+    outer.setVisible(false);
+    EXPECT_FALSE(leaf->shown());
+    EXPECT_TRUE(leaf->visible());
+    outer.setVisible(true);
+    inner->setVisible(false);
+    EXPECT_FALSE(leaf->shown());
+}
+
+TEST(SceneTree, KindTellsTheExactClass) {
+    Group group;
+    EXPECT_EQ(group.add<Sphere>()->kind(), Kind::Sphere);
+    EXPECT_EQ(group.add<Bead>()->kind(), Kind::Node);
+    EXPECT_EQ(group.add<Lines>()->kind(), Kind::Lines);
+    EXPECT_EQ(group.kind(), Kind::Group);
+}
+
+TEST(SceneTree, ObjectsFindTheirSceneThroughTheirAncestors) {
+    Scene scene;
+    auto* group = scene.root().add<Group>();
+    auto* sphere = group->add<Sphere>();
+    EXPECT_EQ(sphere->scene(), &scene);
+    sphere->setParent(nullptr);
+    EXPECT_EQ(sphere->scene(), nullptr);
+    delete sphere;
+}
+
+TEST(PickListTest, AHitWhoseObjectWasDeletedReadsAsNull) {
+    Group group;
+    Sphere* a = namedSphere(group, "a");
+    Sphere* b = namedSphere(group, "b");
+    PickList list;
+    list.append(a);
+    list.append(b);
+    PickList copy = list;
+    delete a;
+    EXPECT_EQ(copy.count(), 2);
+    EXPECT_EQ(copy.hit(0), nullptr);
+    EXPECT_EQ(copy.hit(1), b);
+    EXPECT_TRUE(copy.contains(b));
+    EXPECT_FALSE(copy.contains(nullptr));
+}
+
+} // namespace
