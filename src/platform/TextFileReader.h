@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <string_view>
+
+namespace korv {
+
+// Reads a text file with the program's one set of rules: a line ends at a carriage return or a
+// line feed, and moving to the next line skips past the next line feed, so CR LF and LF files read
+// alike. A number skips every character of code 32 or less (blanks, tabs, line ends) and takes the
+// characters up to the next such character, with "." as the decimal point. Past the end a line
+// reads as empty text and a number as 0; a token that is no number throws Error
+// "Invalid numeric input". The whole file is read at once and scanned as bytes.
+class TextFileReader {
+public:
+    // Throws Error "File not found" for a missing file and "File access denied" for one that
+    // cannot be read.
+    explicit TextFileReader(const QString& fileName);
+    // Reads text held in memory.
+    explicit TextFileReader(QByteArray content);
+
+    bool atEnd() const { return position >= data.size(); }
+
+    // The rest of the current line, without its end, decoded from Windows-1252; then the reader
+    // moves past the next line feed.
+    QString readLine();
+    // Moves past the next line feed.
+    void skipLine();
+    // The next character, line ends included; '\0' past the end.
+    char readChar();
+
+    double readReal();
+    int readInteger();
+
+private:
+    std::string_view nextToken();
+    std::string_view rest() const;
+
+    QByteArray data;
+    qsizetype position = 0;
+};
+
+} // namespace korv
