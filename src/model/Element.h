@@ -1,0 +1,85 @@
+#pragma once
+
+#include "scene/Color.h"
+#include "scene/Disk.h"
+#include "scene/Lines.h"
+#include "scene/PickList.h"
+#include "scene/Plane.h"
+
+#include <QStringList>
+
+class TNode;
+class TReader;
+class TWriter;
+
+// A bar of the structure, which is at the same time a two-point line of the scene from its
+// start node to its end node. Its twelve parts (chevron, hinge discs, load planes, result lines)
+// belong to it but live in their own scene groups; freeing the bar frees them too.
+class TElement : public korv::scene::Lines {
+public:
+    static constexpr const char* ClassName = "TElement";
+
+    TElement();
+    ~TElement() override;
+
+    // Sets the bar's identity (vertices, length, width, number, colour, scene name) and makes its
+    // twelve parts in no scene group yet. Fails with "Could not open file: %s" when a load
+    // picture is missing; the parts made so far go with the bar when it is freed.
+    void Build(const TNode& start, const TNode& end, float width, const korv::scene::Color& color,
+               qint32 number, float scale);
+    // Re-colours the bar and its hinge discs and re-sizes the chevron and the discs for a zoom.
+    void Rescale(const korv::scene::Color& color, float scale);
+
+    void WriteTo(TWriter& writer) const;
+    // Reads a bar record and creates the bar in ElementList and in the scene. Fails with
+    // "List index out of bounds (-1)" when an end node is missing from NodeList and with
+    // "A component named LineName<n> already exists" when ElementList holds its number already.
+    static TElement* ReadFrom(TReader& reader);
+
+    // Position of a name in RWLGlobal (kind 0), RWLLocal (kind 1) or RWLTemp (kind 2), or -1.
+    int ObjExist(const QString& name, int kind) const;
+
+    // Each part under its scene group of the context.
+    void PlaceParts();
+    // A hinge disc is shown when its hinge flag is 1.
+    void ShowHingeDiscs();
+    // A load plane is shown when its name list is not empty.
+    void ShowLoadPlanes();
+
+    qint32 RWIndex = 0; // bar number, its identity
+    qint32 RWNodeI = 0; // number of the start node
+    qint32 RWNodeF = 0; // number of the end node
+    QString RWMat;      // material name, empty while none is assigned
+    QString RWSec;      // section name
+    qint32 RWRotI = 0;  // 1 = hinge at the start
+    qint32 RWRotF = 0;  // 1 = hinge at the end
+    korv::scene::Disk* RWDRotI = nullptr;
+    korv::scene::Disk* RWDRotF = nullptr;
+    double RWComp = 0; // length
+    korv::scene::Plane* RWLocal = nullptr;
+    korv::scene::Plane* RWGlobal = nullptr;
+    korv::scene::Plane* RWTemp = nullptr;
+    QStringList RWLLocal;  // distributed loads in local axes
+    QStringList RWLGlobal; // distributed loads in global axes
+    QStringList RWLTemp;   // temperature effects
+    korv::scene::Lines* RWMemberOrient = nullptr;
+    korv::scene::Lines* RWFinalPos = nullptr;
+    korv::scene::Lines* RWDiagram = nullptr;
+    korv::scene::Lines* RWDBorderI = nullptr;
+    korv::scene::Lines* RWDBorderF = nullptr;
+    korv::scene::Lines* RWDBorderM = nullptr;
+    korv::scene::Lines* RWColorDiagram = nullptr;
+
+private:
+    template <class T> T* makePart(const QString& name);
+    void buildParts(float width, const korv::scene::Color& color, float scale);
+    void placeChevronAndDiscs(float scale);
+
+    // The parts may die with their scene groups before the bar does; this list tells.
+    korv::scene::PickList ownParts;
+};
+
+// Creates a bar between two nodes as the last child of the Elements group and the last item of
+// ElementList, built for the current zoom in the bar colour, with its parts in their groups. A
+// bar whose building fails leaves no trace.
+TElement* AddElement(const TNode& start, const TNode& end, qint32 number);

@@ -1,0 +1,149 @@
+#include "model/Node.h"
+
+#include "model/Lookups.h"
+#include "model/ModelContext.h"
+#include "model/ModelLists.h"
+#include "model/NameLists.h"
+#include "platform/Error.h"
+#include "platform/ValueStream.h"
+
+#include "scene/Group.h"
+
+#include <memory>
+
+using korv::scene::Color;
+using korv::scene::Lines;
+
+TNode::TNode() : Sphere(korv::scene::Kind::Node) {}
+
+TNode::~TNode() {
+    for (int i = 0; i < ownSymbols.count(); ++i)
+        delete ownSymbols.hit(i);
+}
+
+void TNode::Build(const QVector3D& point, const Color& color, float radius, float scale,
+                  qint32 number) {
+    RWConec.clear();
+    RWFList.clear();
+    setPosition(point.x(), point.y(), 0.0f);
+    setRadius(radius / scale);
+    RWIndex = number;
+    setDiffuse(color);
+    setName("NodeName" + QString::number(number));
+    for (int i = 0; i < NodeSymbolCount; ++i) {
+        const auto symbol = NodeSymbol(i);
+        auto* line = new Lines;
+        line->setName(NodeSymbolName(symbol, number));
+        line->setColor(color);
+        if (symbol == NodeSymbol::DMZ)
+            line->setSplineMode(korv::scene::SplineMode::CubicSpline);
+        for (int k = 0; k < int(NodeSymbolOffsets(symbol).size()); ++k)
+            line->addVertex(QVector3D());
+        line->setVisible(false);
+        this->*SymbolFields[i] = line;
+        ownSymbols.append(line);
+    }
+    placeSymbolLines(point, scale);
+}
+
+// Offsets are worked out in double precision and only the results stored as 32-bit floats.
+void TNode::placeSymbolLines(const QVector3D& origin, float scale) {
+    const double unit = 1.0 / double(scale);
+    for (int i = 0; i < NodeSymbolCount; ++i) {
+        const auto& offsets = NodeSymbolOffsets(NodeSymbol(i));
+        Lines* line = this->*SymbolFields[i];
+        for (int k = 0; k < int(offsets.size()); ++k)
+            line->setVertex(k, QVector3D(float(double(origin.x()) + offsets[k].x() * unit),
+                                         float(double(origin.y()) + offsets[k].y() * unit),
+                                         origin.z()));
+    }
+}
+
+void TNode::Rescale(const Color& color, float scale) {
+    setDiffuse(color);
+    setRadius(0.3f / scale);
+    for (int i = 0; i < NodeSymbolCount; ++i)
+        (this->*SymbolFields[i])->setColor(color);
+    placeSymbolLines(position(), scale);
+}
+
+void TNode::PlaceSymbols() {
+    const ModelContext& context = TheModelContext();
+    for (int i = 0; i < NodeSymbolCount; ++i)
+        (i < NodeLoadSymbolCount ? context.NLoad : context.Vinculacao)
+            ->addChild(this->*SymbolFields[i]);
+}
+
+void TNode::ShowSupportSymbols() {
+    for (int i = NodeLoadSymbolCount; i < NodeSymbolCount; ++i)
+        (this->*SymbolFields[i])->setVisible(false);
+    for (NodeSymbol symbol : SupportSymbolsShown(RestraintCode()))
+        Symbol(symbol)->setVisible(true);
+}
+
+void TNode::ShowLoadSymbols(bool shown) {
+    for (int i = 0; i < NodeLoadSymbolCount; ++i)
+        (this->*SymbolFields[i])->setVisible(shown);
+}
+
+int TNode::ObjExist(const QString& name, int kind) const {
+    return int((kind == 0 ? RWConec : RWFList).indexOf(name));
+}
+
+void TNode::WriteTo(TWriter& writer) const {
+    writer.WriteInteger(RWIndex);
+    WriteNameList(writer, RWConec);
+    WriteNameList(writer, RWFList);
+    writer.WriteInteger(RWUX);
+    writer.WriteInteger(RWUY);
+    writer.WriteInteger(RWRotZ);
+    writer.WriteFloat(RWRecUX);
+    writer.WriteFloat(RWRecUY);
+    writer.WriteFloat(RWRecRotZ);
+    writer.WriteSingle(x());
+    writer.WriteSingle(y());
+    writer.WriteSingle(z());
+}
+
+TNode* TNode::ReadFrom(TReader& reader) {
+    const qint32 number = reader.ReadInteger();
+    QStringList conec = ReadNameList(reader);
+    QStringList fList = ReadNameList(reader);
+    const qint32 ux = reader.ReadInteger();
+    const qint32 uy = reader.ReadInteger();
+    const qint32 rotZ = reader.ReadInteger();
+    const double recUX = reader.ReadFloat();
+    const double recUY = reader.ReadFloat();
+    const double recRotZ = reader.ReadFloat();
+    const float px = reader.ReadSingle();
+    const float py = reader.ReadSingle();
+    const float pz = reader.ReadSingle();
+    if (FindByNumber(*NodeList, number) != -1)
+        throw korv::Error(QString("A component named NodeName%1 already exists").arg(number));
+
+    TNode* node = AddNode(QVector3D(px, py, pz), number);
+    node->RWUX = ux;
+    node->RWUY = uy;
+    node->RWRotZ = rotZ;
+    node->RWRecUX = recUX;
+    node->RWRecUY = recUY;
+    node->RWRecRotZ = recRotZ;
+    node->RWConec = std::move(conec);
+    node->RWFList = std::move(fList);
+    node->ShowSupportSymbols();
+    if (!node->RWFList.isEmpty())
+        node->ShowLoadSymbols(true);
+    ModelContext& context = TheModelContext();
+    context.NodeCounter = std::max(context.NodeCounter, number);
+    return node;
+}
+
+TNode* AddNode(const QVector3D& point, qint32 number) {
+    ModelContext& context = TheModelContext();
+    auto node = std::make_unique<TNode>();
+    node->Build(point, context.NodeColor, 0.3f, context.SceneScale(), number);
+    context.Nodes->addChild(node.get());
+    NodeList->Add(node.get());
+    node->PlaceSymbols();
+    return node.release();
+}

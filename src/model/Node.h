@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/NodeSymbols.h"
+
+#include "scene/Color.h"
+#include "scene/Lines.h"
+#include "scene/PickList.h"
+#include "scene/Sphere.h"
+
+#include <QStringList>
+#include <QVector3D>
+
+class TReader;
+class TWriter;
+
+// A node of the structure, which is at the same time a sphere of the scene: its position holds
+// the node's coordinates (Z is 0). Its fifteen symbol lines belong to it but live in the scene
+// groups of supports and nodal loads; freeing the node frees them too.
+class TNode : public korv::scene::Sphere {
+public:
+    static constexpr const char* ClassName = "TNode";
+
+    TNode();
+    ~TNode() override;
+
+    // Sets the node's identity (position, radius / scale, number, colour, scene name) and makes
+    // its symbol lines, hidden and in no scene group yet. Called once, on a new node.
+    void Build(const QVector3D& point, const korv::scene::Color& color, float radius, float scale,
+               qint32 number);
+    // Re-sizes the node and all its symbols, shown or hidden, for a zoom and re-colours them.
+    void Rescale(const korv::scene::Color& color, float scale);
+
+    void WriteTo(TWriter& writer) const;
+    // Reads a node record and creates the node in NodeList and in the scene. Fails with
+    // "A component named NodeName<n> already exists" when NodeList holds its number already.
+    static TNode* ReadFrom(TReader& reader);
+
+    // Position of a name in RWConec (kind 0) or RWFList (kind 1), or -1.
+    int ObjExist(const QString& name, int kind) const;
+
+    korv::scene::Lines* Symbol(NodeSymbol symbol) const { return this->*SymbolFields[int(symbol)]; }
+    // Support lines under the context's Vinculacao, load lines under NLoad, in the order of Build.
+    void PlaceSymbols();
+    int RestraintCode() const { return 100 * RWUX + 10 * RWUY + RWRotZ; }
+    // Hides the nine support lines, then shows those of the restraint code.
+    void ShowSupportSymbols();
+    void ShowLoadSymbols(bool shown);
+
+    qint32 RWIndex = 0;  // node number, its identity
+    QStringList RWConec; // scene names of the bars that end here
+    qint32 RWUX = 0;     // 1 = translation in X restrained
+    qint32 RWUY = 0;     // 1 = translation in Y restrained
+    qint32 RWRotZ = 0;   // 1 = rotation restrained
+    double RWRecUX = 0;  // prescribed displacements
+    double RWRecUY = 0;
+    double RWRecRotZ = 0;
+    korv::scene::Lines* RWQVinc = nullptr;
+    korv::scene::Lines* RWTVVinc = nullptr;
+    korv::scene::Lines* RWTHVinc = nullptr;
+    korv::scene::Lines* RWLHVinc = nullptr;
+    korv::scene::Lines* RWLVVinc = nullptr;
+    korv::scene::Lines* RWEVinc = nullptr;
+    korv::scene::Lines* RWHHVinc = nullptr;
+    korv::scene::Lines* RWRHVinc = nullptr;
+    korv::scene::Lines* RWRVVinc = nullptr;
+    korv::scene::Lines* RWDFX = nullptr;
+    korv::scene::Lines* RWDFY = nullptr;
+    korv::scene::Lines* RWDMZ = nullptr;
+    korv::scene::Lines* RWSFX = nullptr;
+    korv::scene::Lines* RWSFY = nullptr;
+    korv::scene::Lines* RWSMZ = nullptr;
+    QStringList RWFList; // names of the nodal loads applied here
+
+private:
+    static constexpr korv::scene::Lines* TNode::*SymbolFields[NodeSymbolCount] = {
+        &TNode::RWDFX,    &TNode::RWSFX,   &TNode::RWDFY,    &TNode::RWSFY,    &TNode::RWDMZ,
+        &TNode::RWSMZ,    &TNode::RWQVinc, &TNode::RWTVVinc, &TNode::RWLVVinc, &TNode::RWTHVinc,
+        &TNode::RWLHVinc, &TNode::RWEVinc, &TNode::RWHHVinc, &TNode::RWRHVinc, &TNode::RWRVVinc};
+
+    void placeSymbolLines(const QVector3D& origin, float scale);
+
+    // The symbols may die with their scene groups before the node does; this list tells.
+    korv::scene::PickList ownSymbols;
+};
+
+// Creates a node at a point as the last child of the Nodes group and the last item of
+// NodeList, built for the current zoom in the node colour, with its symbols in their groups.
+TNode* AddNode(const QVector3D& point, qint32 number);
