@@ -114,8 +114,9 @@ void Object::detachFromParent() {
     if (!parent_)
         return;
     structureChanged();
+    // Searched from the end: children are mostly deleted last first (deleteChildren).
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
     parent_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/Renderer.h"
 
 #include "scene/DirectLayer.h"
+#include "scene/DiscSprites.h"
 #include "scene/Disk.h"
 #include "scene/Lines.h"
 #include "scene/Plane.h"
@@ -151,6 +152,11 @@ void Renderer::drawSphere(const Sphere& sphere, const Affine& toPixel) {
     if (outside(Box::around(centre, centre).inflated(std::max(rx, ry))))
         return;
     flushStrokes();
+    if (std::max(rx, ry) <= DiscSprites::maxRadius) {
+        static DiscSprites sprites;
+        sprites.draw(painter_, centre, rx, ry, sphere.diffuse().toQColor());
+        return;
+    }
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(sphere.diffuse().toQColor());
     painter_.drawEllipse(centre, rx, ry);

@@ -65,7 +65,8 @@ PickList Viewer::pick(const QPoint& corner, const QPoint& oppositeCorner) const 
 }
 
 QImage Viewer::snapshot() {
-    QImage image(size(), QImage::Format_ARGB32);
+    // 32 bits per pixel, and the format the raster engine blends fastest.
+    QImage image(size(), QImage::Format_RGB32);
     QPainter painter(&image);
     renderFrame(painter);
     return image;
