@@ -3,6 +3,7 @@
 #include "scene/DirectLayer.h"
 #include "scene/DiscSprites.h"
 #include "scene/Disk.h"
+#include "scene/LabelTexts.h"
 #include "scene/Lines.h"
 #include "scene/Plane.h"
 #include "scene/Sphere.h"
@@ -19,13 +20,6 @@ namespace {
 
 QTransform toQTransform(const Affine& a) {
     return QTransform(a.sx, 0, 0, a.sy, a.ox, a.oy);
-}
-
-QFont labelFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(10);
-    return font;
 }
 
 // A direct layer's drawing, mapped from the layer's frame to pixels.
@@ -49,11 +43,10 @@ public:
         painter_.drawLine(toPixel_.map(from.x(), from.y()), toPixel_.map(to.x(), to.y()));
     }
     void drawText(const QVector3D& point, const QString& text, const QPointF& offset) override {
-        static const QFont font = labelFont();
+        static LabelTexts labels;
         const QPointF p = toPixel_.map(point.x(), point.y());
-        painter_.setFont(font);
         painter_.setPen(color_);
-        painter_.drawText(QPointF(p.x() + offset.x(), p.y() - offset.y()), text);
+        labels.draw(painter_, QPointF(p.x() + offset.x(), p.y() - offset.y()), text);
     }
 
 private:
