@@ -1,0 +1,16 @@
+#include "viewport/EventHook.h"
+
+EventHook::EventHook(QObject* watched, QEvent::Type type, Handler handler)
+    : QObject(watched), type(type), handler(std::move(handler)) {}
+
+EventHook* EventHook::Install(QObject* watched, QEvent::Type type, Handler handler) {
+    auto* hook = new EventHook(watched, type, std::move(handler));
+    watched->installEventFilter(hook);
+    return hook;
+}
+
+bool EventHook::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != type || watched != parent())
+        return false;
+    return handler(event);
+}

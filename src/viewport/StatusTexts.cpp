@@ -1,0 +1,32 @@
+#include "viewport/StatusTexts.h"
+
+namespace {
+
+QString Coordinate(double value) {
+    QString text = QString::asprintf("%1.8f", value);
+    // -0.0, or a tiny negative value, would read "-0.00000000".
+    if (text.startsWith('-') && text.count('0') == text.size() - 2)
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+QString CoordinateText(double x, double y) {
+    return " X = " + Coordinate(x) + " | Y = " + Coordinate(y);
+}
+
+QString BarHoverText(const QString& material, const QString& section) {
+    QString text;
+    if (!material.isEmpty())
+        text += "Material: " + material;
+    if (!material.isEmpty() && !section.isEmpty())
+        text += " | ";
+    if (!section.isEmpty())
+        text += "Seção: " + section;
+    return text;
+}
+
+QString NumberLabel(int shownNumber) {
+    return QString::asprintf("%5.0f", double(shownNumber));
+}
