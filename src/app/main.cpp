@@ -1,11 +1,17 @@
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "model/ModelLists.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
+    CreateModelLists();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvatile");
-    QMainWindow window;
-    window.setWindowTitle("Korvatile");
-    window.showMaximized();
-    return app.exec();
+    QApplication::setStyle("Fusion");
+    CreateForms();
+    Form1->show();
+    const int exitCode = QApplication::exec();
+    DestroyForms();
+    return exitCode;
 }

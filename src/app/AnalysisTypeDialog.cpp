@@ -1,0 +1,41 @@
+#include "app/AnalysisTypeDialog.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+const QString Linear = "Linear Geométrica";
+const QString NonLinear = "Não-Linear Geométrica";
+} // namespace
+
+TForm9::TForm9(QWidget* mainWindow, TMenuItem* analysisFlag)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      NLG(analysisFlag) {
+    setWindowTitle("Tipo de Análise");
+    setFixedSize(196, 72);
+    BitBtn1 = new QPushButton(Linear, this);
+    BitBtn1->setGeometry(10, 8, 177, 25);
+    BitBtn2 = new QPushButton(NonLinear, this);
+    BitBtn2->setGeometry(10, 40, 177, 25);
+    BitBtn1->setAutoDefault(false);
+    BitBtn2->setAutoDefault(false);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { choose(0, Linear); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { choose(1, NonLinear); });
+}
+
+void TForm9::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        NLG->Tag = 0;
+        AnalysisName = Linear;
+        move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm9::choose(int flag, const QString& name) {
+    NLG->Tag = flag;
+    AnalysisName = name;
+    accept();
+}

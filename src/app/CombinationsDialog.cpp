@@ -1,0 +1,101 @@
+#include "app/CombinationsDialog.h"
+
+#include "app/controls/SpinEdit.h"
+#include "app/controls/StringGrid.h"
+#include "model/NumericEdit.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+TForm5::TForm5(QWidget* mainWindow)
+    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle("Combinações de Carregamentos");
+    setFixedSize(461, 342);
+    Label1 = new QLabel("Número de Combinações de Carregamentos", this);
+    Label1->setGeometry(10, 14, 240, 20);
+    SpinEdit1 = new TSpinEdit(this, 1, 20, 1);
+    SpinEdit1->setGeometry(255, 11, 60, 26);
+    BitBtn1 = new QPushButton("Confirma", this);
+    BitBtn1->setAutoDefault(false);
+    BitBtn1->setGeometry(370, 8, 83, 32);
+
+    StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstRow, Columns, 2);
+    StringGrid1->setGeometry(8, 48, 445, 286);
+    StringGrid1->horizontalHeader()->setDefaultSectionSize(70);
+    StringGrid1->horizontalHeader()->setFixedHeight(24);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    Edit1 = new QLineEdit(StringGrid1->viewport());
+    Edit1->setFrame(false);
+    Edit1->hide();
+    // Keys of a factor, negatives allowed; an emptied editor shows "0" before it is copied.
+    new NumEditFilter(Edit1, false);
+
+    connect(SpinEdit1, &QSpinBox::valueChanged, this,
+            [this](int value) { SpinEdit1Change(value); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(StringGrid1, &QTableWidget::cellPressed, this,
+            [this](int row, int col) { StringGrid1DrawCell(col, row + 1); });
+    // Moving through the cells with the keys while the grid has the focus; a current cell that
+    // changes because its row was dropped does not bring the editor.
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
+        if (row >= 0 && col >= 0 && StringGrid1->hasFocus())
+            StringGrid1DrawCell(col, row + 1);
+    });
+    // The editor belongs to its cell: it follows the cell when the grid scrolls.
+    auto follow = [this] {
+        if (Edit1->isVisible())
+            Edit1->setGeometry(StringGrid1->CellRect(GridEditCol, GridEditRow));
+    };
+    connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+
+    FormCreate();
+}
+
+void TForm5::FormCreate() {
+    StringGrid1->SetRowCount(2);
+    StringGrid1->SetCells(0, 0, "Peso Próprio");
+    for (int c = 1; c < Columns; ++c)
+        StringGrid1->SetCells(c, 0, QString("C. Básico %1").arg(c));
+    for (int c = 0; c < Columns; ++c)
+        StringGrid1->SetCells(c, 1, "1");
+}
+
+void TForm5::SpinEdit1Change(int value) {
+    if (value + 1 > StringGrid1->RowCount()) {
+        StringGrid1->SetRowCount(value + 1);
+        for (int c = 0; c < Columns; ++c)
+            StringGrid1->SetCells(c, value, "1");
+        return;
+    }
+    StringGrid1->SetRowCount(value + 1);
+    GridEditCol = 0;
+    GridEditRow = 1;
+    Edit1->setText(StringGrid1->Cells(0, 1));
+    Edit1->setGeometry(StringGrid1->CellRect(0, 1));
+}
+
+void TForm5::StringGrid1DrawCell(int col, int row) {
+    Edit1->show();
+    Edit1->raise();
+    Edit1->setFocus();
+    GridEditCol = col;
+    GridEditRow = row;
+    Edit1->setGeometry(StringGrid1->CellRect(col, row));
+    Edit1->setText(StringGrid1->Cells(col, row));
+    Edit1->selectAll();
+}
+
+void TForm5::Edit1Change() {
+    StringGrid1->SetCells(GridEditCol, GridEditRow, Edit1->text());
+}
+
+void TForm5::BitBtn1Click() {
+    accept();
+}

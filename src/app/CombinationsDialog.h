@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ToolDialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TSpinEdit;
+class TStringGrid;
+
+// The combination table: row 0 holds the headings, each further row one load combination, column 0
+// the self-weight factor and columns 1 to 20 the factors of basic load cases 1 to 20, kept as the
+// texts typed. The count control sets the number of combinations; the one-line editor laid over
+// the focused cell is the only way to type a factor.
+class TForm5 : public korv::ToolDialog {
+public:
+    static constexpr int Columns = 21;
+
+    explicit TForm5(QWidget* mainWindow);
+
+    // Fills the headings and one combination of "1" factors; the count control keeps its value.
+    void FormCreate();
+    // The count control changed to `value`: rows are added (filled with "1") or dropped.
+    void SpinEdit1Change(int value);
+    // The grid shows the focused cell at (col, row): the editor comes over it and takes the focus.
+    void StringGrid1DrawCell(int col, int row);
+    void Edit1Change();
+    void BitBtn1Click();
+
+    QLabel* Label1;
+    TSpinEdit* SpinEdit1;
+    QPushButton* BitBtn1;
+    TStringGrid* StringGrid1;
+    QLineEdit* Edit1; // in-place editor of the cell (GridEditCol, GridEditRow)
+    int GridEditCol = 0;
+    int GridEditRow = 0;
+};

@@ -1,0 +1,110 @@
+#include "app/Form1.h"
+
+#include "app/CreditsWindow.h"
+#include "app/Forms.h"
+#include "app/SplashWindow.h"
+#include "app/controls/AlignLayout.h"
+#include "model/Element.h"
+#include "model/ModelLists.h"
+#include "model/Node.h"
+#include "platform/MessageBoxes.h"
+#include "scene/Scene.h"
+#include "scene/Viewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <clocale>
+
+namespace {
+
+// Numbers are read and written with "." whatever the user's settings.
+void UseDecimalPoint() {
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale::c());
+}
+
+bool DecimalPointInUse() {
+    return QLocale().decimalPoint() == "." && *std::localeconv()->decimal_point == '.';
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    UseDecimalPoint();
+    setWindowTitle("Korvatile");
+
+    ClientArea = new QWidget(this);
+    new AlignLayout(ClientArea);
+    setCentralWidget(ClientArea);
+    CreateMenus();
+    CreateToolBar();
+    CreateToolPanels();
+    CreateViewport();
+    CreateLegend();
+    CreateScene();
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    OpenMenuIndex = -1;
+    ProjectDir.clear();
+    ProjectName.clear();
+    StartDir = QDir::currentPath();
+    SetModelContext(&Model);
+
+    ConnectCommands();
+    // Maximised; the size is given too for desktops that leave maximising to the program.
+    setGeometry(screen()->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+TForm1::~TForm1() {
+    if (KeyBoardEvents)
+        qApp->removeEventFilter(KeyBoardEvents);
+    // Bars and nodes are scene objects: they go before the scene that holds them.
+    if (ElementList)
+        ElementList->Clear();
+    if (NodeList)
+        NodeList->Clear();
+    SetModelContext(nullptr);
+    GLSceneViewer->setScene(nullptr);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::FormShow() {
+    if (!DecimalPointInUse()) {
+        korv::showMessage("O símbolo separador de decimal deve ser definido como \".\"");
+        close();
+    }
+    Form4->move(frameGeometry().center() - Form4->rect().center());
+    Form4->show();
+    setEnabled(false);
+    Form4->raise();
+    Timer1->start();
+}
+
+void TForm1::Timer1Timer() {
+    Form4->hide();
+    setEnabled(true);
+    Timer1->stop();
+}
+
+void TForm1::Sair1Click() {
+    if (korv::confirm("O Programa será encerrado e as modificações serão perdidas.\rDeseja "
+                      "Continuar?"))
+        close();
+}
+
+void TForm1::Crditos1Click() {
+    Form7->openTool();
+}

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "app/controls/Tagged.h"
+#include "model/ModelContext.h"
+#include "scene/PickList.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QVector3D>
+#include <array>
+#include <memory>
+#include <optional>
+
+class QActionGroup;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSlider;
+class QTextEdit;
+class QTimer;
+class TPanel;
+class TSpinEdit;
+class TStatusBar;
+
+namespace korv::scene {
+class DirectLayer;
+class Group;
+class Lines;
+class Scene;
+class Viewer;
+} // namespace korv::scene
+
+using TTrackBar = Tagged<QSlider>;
+
+// A rectangle of viewport pixels, kept as its four edges.
+struct TRect {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Right = 0;
+    qint32 Bottom = 0;
+};
+
+// The main window. It holds the state that the whole program shares, under the names the rest of
+// the code uses, and the frame of menus, tool bar, tool panels, viewport and status bar. Its member
+// functions live in the folder of their subject: start-up and the frame in app/, viewport and
+// tool panels in viewport/, editing in editing/, project files in project/, the analysis run in
+// analysis/, results and the report in results/, DXF and picture export in exchange/.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Creation event: start values of the state and the frame laid out.
+    TForm1();
+    // Destruction event.
+    ~TForm1() override;
+
+    // ---- Start-up and exit (app/) ----------------------------------------------------------
+    // Show event: the decimal separator check, then the splash on top of the disabled window.
+    void FormShow();
+    // Two seconds after the first show: the splash goes and the main window takes input.
+    void Timer1Timer();
+    // "Sair": ends the program after a confirmation.
+    void Sair1Click();
+    // "Créditos".
+    void Crditos1Click();
+    QTimer* Timer1;
+
+    // ---- Dialog commands (app/) -------------------------------------------------------------
+    void CombinaesdeCarregamentos1Click(); // opens the combination table
+    void CarregamentosBsicos1Click();      // opens the basic load case table
+    void DadosdoModelo1Click();            // opens the project data
+    void NLGClick();                       // analysis-type flag from the hidden NLG item
+    void DefeitoAleatrio1Click();          // imperfections dialog, modal
+
+    // ---- Project ----------------------------------------------------------------------------
+    QString ProjectDir; // ends with "/"; empty while the project has no name
+    QString ProjectName;
+    // The combination file and the project data file of ProjectDir + ProjectName (project/).
+    void SaveProject();
+    void ReadProject();
+
+    // ---- Model context: scene groups, counters, colours, start folder -----------------------
+    // The model reaches the main window's state through this object; the names below are the
+    // same fields under the names the rest of the program uses.
+    ModelContext Model;
+    qint32& NodeCounter = Model.NodeCounter;       // last node number issued
+    qint32& ElementCounter = Model.ElementCounter; // last bar number issued
+    korv::scene::Color& NodeColor = Model.NodeColor;
+    korv::scene::Color& ElementColor = Model.ElementColor;
+    TRGBAlfa& ForeColor = Model.ForeColor; // grid points and node labels
+    quint32& BackColor = Model.BackColor;  // viewport background, 0x00BBGGRR
+    QString& StartDir = Model.StartDir;    // current folder at start; "files" and "images" under it
+
+    // ---- Scene and viewport -----------------------------------------------------------------
+    std::unique_ptr<korv::scene::Scene> GLScene1;
+    korv::scene::Viewer* GLSceneViewer;
+    korv::scene::Group* DummyBase;   // the world origin
+    korv::scene::Group* DirectGroup; // every model object; its position is the pan offset
+    korv::scene::Group* Nodes;
+    korv::scene::Group* Elements;
+    korv::scene::Group* Rotula;
+    korv::scene::Group* Vinculacao;
+    korv::scene::Group* NLoad;
+    korv::scene::Group* DLoad;
+    korv::scene::Group* MemberOrientation;
+    korv::scene::Group* FinalPosition;
+    korv::scene::Group* Diagram;
+    korv::scene::Group* ColorDiagram;
+    korv::scene::DirectLayer* XYGrid;
+    korv::scene::DirectLayer* Axes;
+    korv::scene::DirectLayer* NNumber;
+    korv::scene::DirectLayer* ENumber;
+    korv::scene::Lines* LineBase; // the segment being drawn, in model coordinates
+    korv::scene::Lines* ZRect;    // outline of the pick rectangle, in world coordinates
+
+    // ---- Viewport and editing state ---------------------------------------------------------
+    qint32 CursorX = 0;
+    qint32 CursorY = 0;
+    qint32 SnapPixX = 0;
+    qint32 SnapPixY = 0;
+    float ClickX = 0;
+    float ClickY = 0;
+    float ClickZ = 0;
+    double ZoomStep = 0;
+    bool LineStarted = false;
+    float HoverX = 0;
+    float HoverY = 0;
+    float HoverZ = 0;
+    std::optional<korv::scene::PickList> NewPick;
+    std::optional<korv::scene::PickList> Selection; // none until the first rectangle pick
+    TRect PickRect;
+    QVector3D SavedLineEnd;
+    int EditIndex = 0; // list position of the record in the property editor
+    bool IgnoreClick = false;
+    bool InResultMode = false;
+    bool HideCursor = false;
+    QString ErrorText; // message of the last failed model check
+    // The application-wide key hook, installed by the keyboard shortcuts; removed when the
+    // window goes.
+    QObject* KeyBoardEvents = nullptr;
+
+    // ---- Menu bar ---------------------------------------------------------------------------
+    QMenu* Arquivo1;
+    TMenuItem* Novo1;
+    TMenuItem* Abrir1;
+    TMenuItem* Slvar1;
+    TMenuItem* Salvarcomo1;
+    TMenuItem* ImportarDXF1;
+    TMenuItem* Fechar1; // always disabled
+    TMenuItem* Sair1;
+    QMenu* Opes1;
+    QMenu* Janela1;
+    QActionGroup* Backgrounds;
+    TMenuItem* PB1;             // "Fundo Branco", Tag 0
+    TMenuItem* FundoPreto1;     // "Fundo Preto", Tag 1
+    TMenuItem* FundoFormulrio1; // "Fundo Formulário", Tag 2
+    QMenu* ExportarTela1;
+    TMenuItem* readeTransferncia1;
+    TMenuItem* ArquivoBMP1;
+    TMenuItem* CombinaesdeCarregamentos1;
+    TMenuItem* CarregamentosBsicos1;
+    TMenuItem* DadosdoModelo1;
+    TMenuItem* NLG; // hidden; Tag: 0 geometrically linear, 1 non-linear analysis
+    QMenu* Visualizar1;
+    // v0 .. v11: "Nós", "Elementos", "Número dos Nós", "Número dos Elementos", "Vinculação",
+    // "Rótulas", "Carregamento Concentrado", "Carregamento Distribuído",
+    // "Orientação dos Elementos", "Posição Final", "Diagrama de Esforços", "Diagrama de Cores".
+    TMenuItem *v0, *v1, *v2, *v3, *v4, *v5, *v6, *v7, *v8, *v9, *v10, *v11;
+    QMenu* Menus1;
+    // One item per tool panel, Tag = panel index.
+    TMenuItem *Menu11, *Menu21, *Menu31, *Menu41, *Menu51, *Menu61, *Menu71, *Menu81;
+    QMenu* Relatrio1;
+    TMenuItem* CBD;  // basic load cases: "Deslocamentos Nodais"
+    TMenuItem* CBR;  // basic load cases: "Reações de Apoio"
+    TMenuItem* CBE;  // basic load cases: "Esforços nas Barras"
+    TMenuItem* CCBD; // combinations: "Deslocamentos Nodais"
+    TMenuItem* CCBR; // combinations: "Reações de Apoio"
+    TMenuItem* CCBE; // combinations: "Esforços nas Barras"
+    QMenu* Sobre1;
+    TMenuItem* Crditos1;
+    QMenu* NLG1; // hidden menu "NLG"
+    TMenuItem* DefeitoAleatrio1;
+    TMenuItem* PassosdeCarga1;
+    TMenuItem* DivisodaCarga1;
+    TMenuItem* ResultadosNodais1;
+
+    // ---- Tool bar ---------------------------------------------------------------------------
+    TPanel* ToolBar1;
+    TToolButton* ToolButton1;  // "Novo"
+    TToolButton* ToolButton2;  // "Abrir"
+    TToolButton* ToolButton3;  // "Salvar"
+    TToolButton* ToolButton4;  // "Print Setup", disabled
+    TToolButton* ToolButton21; // DXF import; Tag -123 while an import locks it
+    TToolButton* ToolButton9;  // "Processar"
+    QFrame* ToolButton8;       // separator, result view only
+    TToolButton* ToolButton17; // "Editar Estrutura", result view only
+    TToolButton* ToolButton20; // "Relatório de Processamento", result view only
+    QFrame* ToolButton18;      // separator, result view only
+    // Display kinds, result view only; Tag is the kind.
+    TToolButton* ToolButton11; // "Deslocamento X", -1
+    TToolButton* ToolButton16; // "Deslocamento Y", -2
+    TToolButton* ToolButton19; // "Rotação", -3
+    TToolButton* ToolButton12; // "Força Normal", 1
+    TToolButton* ToolButton13; // "Força Cortante", 2
+    TToolButton* ToolButton14; // "Momento Fletor", 3
+    QButtonGroup* KindButtons;
+    TPanel* Panel1;           // "  Combinação:", holds the combination selector
+    TSpinEdit* SpinEdit1;     // combination selector 1..20; Tag: display kind
+    TPanel* Panel5;           // " Fator de Escala:"
+    TTrackBar* TrackBar1;     // scale 0..100; Tag: display kind
+    QLineEdit* GridXX;        // grid spacing in X
+    QLineEdit* GridYY;        // grid spacing in Y
+    QPushButton* Button1;     // "gerar dxf", never shown
+    TToolButton* ToolButton5; // "Sair"
+
+    // ---- Tool-panel column ------------------------------------------------------------------
+    static constexpr int ToolPanelCount = 8;
+    static constexpr std::array<const char*, ToolPanelCount> ToolPanelCaptions = {
+        "Geometria",
+        "Propriedades dos Materiais",
+        "Propriedades das Seções",
+        "Vinculação",
+        "Carregamento Concentrado",
+        "Carregamento Distribuído",
+        "Efeito de Temperatura",
+        "Rótulas"};
+    TPanel* pbg;
+    // Bodies pi1..pi8, their title bars pit1..pit8 and separators linha1..linha8, index 0 to 7:
+    // "Geometria", "Propriedades dos Materiais", "Propriedades das Seções", "Vinculação",
+    // "Carregamento Concentrado", "Carregamento Distribuído", "Efeito de Temperatura", "Rótulas".
+    TPanel *pi1, *pi2, *pi3, *pi4, *pi5, *pi6, *pi7, *pi8;
+    TPanel *pit1, *pit2, *pit3, *pit4, *pit5, *pit6, *pit7, *pit8;
+    TPanel *linha1, *linha2, *linha3, *linha4, *linha5, *linha6, *linha7, *linha8;
+    QList<TPanel*> MenuBodies;
+    QList<TPanel*> MenuTitles;
+    QList<TPanel*> MenuSeparators;
+    int OpenMenuIndex = -1;
+    QWidget* Splitter1; // hidden: the column keeps its width
+    QLabel* Image2;     // the acronym strip behind the tool panels
+
+    // ---- Viewport panel, pictures, legend and progress box ----------------------------------
+    QWidget* ClientArea;
+    TPanel* PDraw; // the viewport panel and the status bar
+    TPanel* PView; // holds the viewport
+    TStatusBar* StatusBar;
+    QLabel* Image1; // the program's logo, behind the panels
+    TPanel* Legenda;
+    QLabel* VarName;
+    std::array<QFrame*, 9> L;  // colour swatches L1..L9
+    std::array<QLabel*, 9> LV; // their values LV1..LV9
+    QTextEdit* MSG;            // progress box of the analysis run
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateToolPanels();
+    void CreateViewport();
+    void CreateLegend();
+    void CreateScene();
+    void ConnectCommands();
+
+    // Each folder that builds commands of this window connects them to the frame here.
+    void ConnectViewportCommands();
+    void ConnectEditingCommands();
+    void ConnectProjectCommands();
+    void ConnectAnalysisCommands();
+    void ConnectResultCommands();
+    void ConnectExchangeCommands();
+};

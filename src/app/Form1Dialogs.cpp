@@ -1,0 +1,27 @@
+#include "app/AnalysisTypeDialog.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/ImperfectionsDialog.h"
+#include "app/ProjectDataDialog.h"
+
+void TForm1::CombinaesdeCarregamentos1Click() {
+    Form5->openTool();
+}
+
+void TForm1::CarregamentosBsicos1Click() {
+    Form6->openTool();
+}
+
+void TForm1::DadosdoModelo1Click() {
+    Form8->openTool();
+}
+
+void TForm1::NLGClick() {
+    NLG->Tag = NLG->isChecked() ? 1 : 0;
+}
+
+void TForm1::DefeitoAleatrio1Click() {
+    Form11->exec();
+}

@@ -1,0 +1,42 @@
+#include "app/Forms.h"
+
+#include "app/AnalysisTypeDialog.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/CreditsWindow.h"
+#include "app/Form1.h"
+#include "app/ImperfectionsDialog.h"
+#include "app/ProjectDataDialog.h"
+#include "app/SplashWindow.h"
+
+TForm1* Form1 = nullptr;
+TForm4* Form4 = nullptr;
+TForm5* Form5 = nullptr;
+TForm6* Form6 = nullptr;
+TForm7* Form7 = nullptr;
+TForm8* Form8 = nullptr;
+TForm9* Form9 = nullptr;
+TForm11* Form11 = nullptr;
+
+void CreateForms() {
+    Form1 = new TForm1;
+    Form4 = new TForm4(Form1, Form1->StartDir);
+    Form5 = new TForm5(Form1);
+    Form6 = new TForm6(Form1);
+    Form7 = new TForm7(Form1, Form1->StartDir);
+    Form8 = new TForm8(Form1);
+    Form9 = new TForm9(Form1, Form1->NLG);
+    Form11 = new TForm11(Form1);
+}
+
+void DestroyForms() {
+    delete Form1;
+    Form1 = nullptr;
+    Form4 = nullptr;
+    Form5 = nullptr;
+    Form6 = nullptr;
+    Form7 = nullptr;
+    Form8 = nullptr;
+    Form9 = nullptr;
+    Form11 = nullptr;
+}

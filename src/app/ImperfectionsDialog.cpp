@@ -1,0 +1,55 @@
+#include "app/ImperfectionsDialog.h"
+
+#include "app/controls/SpinEdit.h"
+#include "platform/GeneralFormat.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <chrono>
+#include <cmath>
+#include <random>
+
+TForm11::TForm11(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle("Imperfeições Nodais Aleatórias");
+    setFixedSize(343, 65);
+    auto* label = new QLabel("Percentual em relação ao maior comprimento de elemento:", this);
+    label->setGeometry(6, 6, 280, 20);
+    SpinEdit1 = new TSpinEdit(this, 0, 10, 0);
+    SpinEdit1->setGeometry(288, 4, 48, 24);
+    RadioButton1 = new TRadioButton("Local", this);
+    RadioButton1->setGeometry(6, 36, 60, 22);
+    RadioButton2 = new TRadioButton("Global", this);
+    RadioButton2->setGeometry(70, 36, 64, 22);
+    RadioButton3 = new TRadioButton("Geral", this);
+    RadioButton3->setGeometry(138, 36, 60, 22);
+    RadioButton1->Tag = 0;
+    RadioButton2->Tag = 1;
+    RadioButton3->Tag = 2;
+    RadioButton1->setChecked(true);
+    SpeedButton1 = new QPushButton("Confirma", this);
+    SpeedButton1->setGeometry(256, 34, 80, 26);
+    SpeedButton1->setAutoDefault(false);
+
+    for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
+        connect(button, &QRadioButton::clicked, this,
+                [this, button] { RadioButton1Click(button); });
+    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void TForm11::RadioButton1Click(TRadioButton* sender) {
+    setWindowTitle(QString::number(sender->Tag));
+}
+
+void TForm11::SpeedButton1Click() {
+    std::mt19937_64 random(std::chrono::system_clock::now().time_since_epoch().count());
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    double x = 0, y = 0, length = 0;
+    // A draw of exactly (0.5, 0.5) has no direction; draw again.
+    while (length == 0) {
+        x = 2 * uniform(random) - 1;
+        y = 2 * uniform(random) - 1;
+        length = std::sqrt(x * x + y * y);
+    }
+    setWindowTitle(korv::floatToStr(x / length) + " - " + korv::floatToStr(y / length));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFrame>
+#include <QString>
+
+// A raised panel that shows a one-line caption and carries a Tag; panels are the building blocks
+// of the main window's frame (tool panels and their title bars, caption boxes of the tool bar).
+class TPanel : public QFrame {
+public:
+    explicit TPanel(QWidget* parent, const QString& caption = {},
+                    Qt::Alignment alignment = Qt::AlignCenter);
+
+    QString Caption() const { return caption; }
+    void SetCaption(const QString& text);
+
+    QSize sizeHint() const override;
+
+    int Tag = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption;
+    Qt::Alignment alignment;
+};

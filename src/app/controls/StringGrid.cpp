@@ -1,0 +1,60 @@
+#include "app/controls/StringGrid.h"
+
+#include <QHeaderView>
+
+TStringGrid::TStringGrid(QWidget* parent, Fixed fixed, int colCount, int rowCount)
+    : QTableWidget(parent), fixed(fixed) {
+    setColumnCount(colCount - fixedCols());
+    setRowCount(rowCount - fixedRows());
+    horizontalHeader()->setVisible(fixed == FixedFirstRow);
+    verticalHeader()->setVisible(fixed == FixedFirstColumn);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setCornerButtonEnabled(false);
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+    const QTableWidgetItem* cell = nullptr;
+    if (row < fixedRows())
+        cell = horizontalHeaderItem(col);
+    else if (col < fixedCols())
+        cell = verticalHeaderItem(row);
+    else
+        cell = item(row - fixedRows(), col - fixedCols());
+    return cell ? cell->text() : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text) {
+    const int r = row - fixedRows(), c = col - fixedCols();
+    QTableWidgetItem* cell = row < fixedRows()   ? horizontalHeaderItem(col)
+                             : col < fixedCols() ? verticalHeaderItem(row)
+                                                 : item(r, c);
+    if (cell)
+        cell->setText(text);
+    else if (row < fixedRows())
+        setHorizontalHeaderItem(col, new QTableWidgetItem(text));
+    else if (col < fixedCols())
+        setVerticalHeaderItem(row, new QTableWidgetItem(text));
+    else
+        setItem(r, c, new QTableWidgetItem(text));
+}
+
+int TStringGrid::ColCount() const {
+    return columnCount() + fixedCols();
+}
+
+int TStringGrid::RowCount() const {
+    return rowCount() + fixedRows();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+    setRowCount(rows - fixedRows());
+}
+
+QRect TStringGrid::CellRect(int col, int row) const {
+    return visualRect(model()->index(row - fixedRows(), col - fixedCols()));
+}

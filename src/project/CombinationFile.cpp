@@ -1,0 +1,38 @@
+#include "project/CombinationFile.h"
+
+#include "platform/Error.h"
+#include "platform/TextFileReader.h"
+#include "platform/Windows1252.h"
+
+#include <QFile>
+
+namespace CombinationFile {
+
+void Write(const QString& fileName, const Combinations& combinations) {
+    QByteArray text = QByteArray::number(combinations.size()) + "\r\n";
+    for (const QStringList& factors : combinations)
+        for (const QString& factor : factors)
+            text += korv::toWindows1252(factor) + "\r\n";
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        throw korv::Error("File access denied");
+}
+
+Combinations Read(const QString& fileName) {
+    korv::TextFileReader reader(fileName);
+    const int count = reader.readInteger();
+    if (count < 1 || count > MaxCombinations)
+        throw korv::Error(QString("O arquivo %1 tem %2 combinações; o número de combinações vai de "
+                                  "1 a %3.")
+                              .arg(fileName)
+                              .arg(count)
+                              .arg(MaxCombinations));
+    reader.skipLine();
+    Combinations combinations(count);
+    for (QStringList& factors : combinations)
+        for (int j = 0; j < FactorsPerCombination; ++j)
+            factors.append(reader.readLine());
+    return combinations;
+}
+
+} // namespace CombinationFile

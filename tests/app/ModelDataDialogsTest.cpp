@@ -1,0 +1,87 @@
+// The project data, analysis type and imperfections dialogs.
+#include "AppFixture.h"
+
+#include "app/AnalysisTypeDialog.h"
+#include "app/ImperfectionsDialog.h"
+#include "app/ProjectDataDialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+class ModelDataDialogsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ShowMainWindow();
+    }
+};
+
+TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
+    Form1->DadosdoModelo1->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
+    EXPECT_EQ(Form8->windowTitle(), "Dados do Projeto");
+    EXPECT_FALSE(Form1->isEnabled());
+    QTest::keyClicks(Form8->Edit1, "Ponte rolante");
+    QTest::keyClicks(Form8->Edit2, "Eng. Responsavel");
+    QTest::mouseClick(Form8->BitBtn1, Qt::LeftButton);
+    EXPECT_FALSE(Form8->isVisible());
+    EXPECT_TRUE(Form1->isEnabled());
+
+    Form1->DadosdoModelo1->trigger();
+    EXPECT_EQ(Form8->Edit1->text(), "Ponte rolante");
+    EXPECT_EQ(Form8->Edit2->text(), "Eng. Responsavel");
+}
+
+TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
+    EXPECT_TRUE(Form9->AnalysisName.isEmpty()) << "before the first run";
+
+    Form9->open();
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
+    QTest::mouseClick(Form9->BitBtn2, Qt::LeftButton);
+    EXPECT_FALSE(Form9->isVisible());
+    EXPECT_EQ(Form1->NLG->Tag, 1);
+    EXPECT_EQ(Form9->AnalysisName, "Não-Linear Geométrica");
+
+    // A later run whose dialog is closed without a choice is linear.
+    Form9->open();
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+    Form9->close();
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
+
+    Form9->open();
+    QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_FALSE(Form9->isVisible());
+}
+
+TEST_F(ModelDataDialogsTest, HiddenItemSetsTheFlagFromItsTick) {
+    Form1->NLG->trigger();
+    EXPECT_EQ(Form1->NLG->Tag, 1);
+    Form1->NLG->trigger();
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+}
+
+TEST_F(ModelDataDialogsTest, ImperfectionsShowTheChoiceAndARandomDirection) {
+    Form11->show();
+    EXPECT_EQ(Form11->windowTitle(), "Imperfeições Nodais Aleatórias");
+    EXPECT_TRUE(Form11->RadioButton1->isChecked());
+    QTest::mouseClick(Form11->RadioButton3, Qt::LeftButton);
+    EXPECT_EQ(Form11->windowTitle(), "2");
+    QTest::mouseClick(Form11->RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(Form11->windowTitle(), "1");
+
+    QTest::mouseClick(Form11->SpeedButton1, Qt::LeftButton);
+    const QRegularExpressionMatch direction =
+        QRegularExpression("^(-?[0-9.E-]+) - (-?[0-9.E-]+)$").match(Form11->windowTitle());
+    ASSERT_TRUE(direction.hasMatch()) << Form11->windowTitle().toStdString();
+    const double x = direction.captured(1).toDouble(), y = direction.captured(2).toDouble();
+    EXPECT_NEAR(x * x + y * y, 1.0, 1e-12);
+    EXPECT_TRUE(Form11->isVisible()) << "the dialog stays open";
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The combination file and the project data file, written from and read into the dialogs.
+#include "../app/AppFixture.h"
+
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/ProjectDataDialog.h"
+#include "app/controls/SpinEdit.h"
+#include "app/controls/StringGrid.h"
+#include "platform/Error.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+namespace {
+
+class ProjectFilesTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        Form1->ProjectDir = folder.path() + "/";
+        Form1->ProjectName = "ponte";
+        combinations = Form5->StringGrid1;
+        cases = Form6->StringGrid1;
+    }
+
+    QString PathOf(const QString& suffix) const { return folder.filePath("ponte" + suffix); }
+
+    QByteArray Bytes(const QString& suffix) const {
+        QFile file(PathOf(suffix));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    void Put(const QString& suffix, const QByteArray& bytes) const {
+        QFile file(PathOf(suffix));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    // The message of the error that reading the project ends with; empty when it succeeds.
+    QString ReadError() {
+        try {
+            Form1->ReadProject();
+        } catch (const korv::Error& error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    QTemporaryDir folder;
+    TStringGrid* combinations = nullptr;
+    TStringGrid* cases = nullptr;
+};
+
+QByteArray Lines(const QList<QByteArray>& lines) {
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+TEST_F(ProjectFilesTest, OneCombinationOfOnesIsTwentyTwoLines) {
+    Form1->SaveProject();
+    EXPECT_EQ(Bytes(".lib"), Lines(QList<QByteArray>(22, "1")));
+}
+
+TEST_F(ProjectFilesTest, FactorsAreWrittenAndReadBackAsTyped) {
+    Form5->SpinEdit1->setValue(2);
+    combinations->SetCells(0, 1, "1.35");
+    combinations->SetCells(1, 1, "");
+    combinations->SetCells(20, 1, "-0.5");
+    combinations->SetCells(3, 2, "2");
+    Form1->SaveProject();
+
+    QList<QByteArray> expected = {"2", "1.35", ""};
+    expected += QList<QByteArray>(18, "1");
+    expected += {"-0.5", "1", "1", "1", "2"};
+    expected += QList<QByteArray>(17, "1");
+    EXPECT_EQ(Bytes(".lib"), Lines(expected));
+
+    Form5->FormCreate();
+    Form5->SpinEdit1->setValue(1);
+    ASSERT_EQ(ReadError(), "");
+    EXPECT_EQ(Form5->SpinEdit1->value(), 2);
+    ASSERT_EQ(combinations->RowCount(), 3);
+    EXPECT_EQ(combinations->Cells(0, 1), "1.35");
+    EXPECT_EQ(combinations->Cells(1, 1), "");
+    EXPECT_EQ(combinations->Cells(20, 1), "-0.5");
+    EXPECT_EQ(combinations->Cells(3, 2), "2");
+    EXPECT_EQ(combinations->Cells(4, 2), "1");
+    EXPECT_EQ(combinations->Cells(0, 0), "Peso Próprio");
+}
+
+TEST_F(ProjectFilesTest, AShortFileLeavesTheLaterCellsEmpty) {
+    Put(".lib", "3\n1.5\n0.8");
+    ASSERT_EQ(ReadError(), "");
+    EXPECT_EQ(Form5->SpinEdit1->value(), 3);
+    ASSERT_EQ(combinations->RowCount(), 4);
+    EXPECT_EQ(combinations->Cells(0, 1), "1.5");
+    EXPECT_EQ(combinations->Cells(1, 1), "0.8");
+    for (int row = 1; row <= 3; ++row)
+        for (int col = row == 1 ? 2 : 0; col < 21; ++col)
+            EXPECT_EQ(combinations->Cells(col, row), "") << col << ", " << row;
+}
+
+TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
+    const struct {
+        QByteArray content;
+        QString message;
+    } files[] = {
+        {"[Dados do Modelo]\r\nModelo=x\r\n", "Invalid numeric input"},
+        {"2.5\r\n1\r\n", "Invalid numeric input"},
+        {"21\r\n", "O arquivo %1 tem 21 combinações; o número de combinações vai de 1 a 20."},
+        {"0\r\n", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
+        {"", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
+    };
+    Form8->Edit1->setText("antes");
+    combinations->SetCells(4, 1, "0.9");
+    for (const auto& file : files) {
+        Put(".lib", file.content);
+        EXPECT_EQ(ReadError(), QString(file.message).replace("%1", PathOf(".lib")));
+        EXPECT_EQ(combinations->RowCount(), 2) << "the table is left as it was";
+        EXPECT_EQ(combinations->Cells(4, 1), "0.9");
+        EXPECT_EQ(Form5->SpinEdit1->value(), 1);
+        EXPECT_EQ(Form8->Edit1->text(), "antes") << "the project data file is not read";
+    }
+    QFile::remove(PathOf(".lib"));
+    EXPECT_EQ(ReadError(), "File not found");
+}
+
+TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
+    Form8->Edit1->setText("Galpão");
+    Form8->Edit2->setText("Responsável técnico");
+    cases->SetCells(1, 0, "Permanente");
+    cases->SetCells(1, 1, "Vento 0°");
+    cases->Tag = 2;
+    Form1->SaveProject();
+
+    QByteArray expected = "[Dados do Modelo]\r\nModelo=Galp\xe3o\r\n"
+                          "Respons\xe1vel=Respons\xe1vel t\xe9"
+                          "cnico\r\n"
+                          "[Carregamentos B\xe1sicos]\r\nTag=2\r\n"
+                          "Carregamento B\xe1sico 1=Permanente\r\n"
+                          "Carregamento B\xe1sico 2=Vento 0\xb0\r\n";
+    for (int n = 3; n <= 20; ++n)
+        expected += "Carregamento B\xe1sico " + QByteArray::number(n) + "=\r\n";
+    EXPECT_EQ(Bytes("_cb.lib"), expected);
+
+    Form6->FormCreate();
+    cases->Tag = 0;
+    Form8->Edit1->clear();
+    Form8->Edit2->clear();
+    ASSERT_EQ(ReadError(), "");
+    EXPECT_EQ(Form8->Edit1->text(), "Galpão");
+    EXPECT_EQ(Form8->Edit2->text(), "Responsável técnico");
+    EXPECT_EQ(cases->Tag, 2);
+    EXPECT_EQ(cases->Cells(1, 0), "Permanente");
+    EXPECT_EQ(cases->Cells(1, 1), "Vento 0°");
+    EXPECT_EQ(cases->Cells(1, 2), "");
+}
+
+TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
+    Put("_cb.lib", "[Dados do Modelo]\r\nModelo=velho\r\nRevis\xe3o=3\r\n"
+                   "[Notas]\r\nobra=centro\r\n");
+    Form8->Edit1->setText("novo");
+    Form1->SaveProject();
+    const QByteArray saved = Bytes("_cb.lib");
+    EXPECT_TRUE(saved.startsWith("[Dados do Modelo]\r\nModelo=novo\r\nRevis\xe3o=3\r\n"
+                                 "Respons\xe1vel=\r\n[Notas]\r\nobra=centro\r\n"
+                                 "[Carregamentos B\xe1sicos]\r\nTag=0\r\n"))
+        << saved.toStdString();
+    EXPECT_EQ(saved.count("Modelo="), 1);
+}
+
+TEST_F(ProjectFilesTest, AMissingProjectDataFileGivesTheDefaults) {
+    Form1->SaveProject();
+    QFile::remove(PathOf("_cb.lib"));
+    Form8->Edit1->setText("Ponte");
+    Form8->Edit2->setText("Alguém");
+    cases->SetCells(1, 0, "Permanente");
+    cases->Tag = 1;
+    ASSERT_EQ(ReadError(), "");
+    EXPECT_EQ(Form8->Edit1->text(), "");
+    EXPECT_EQ(Form8->Edit2->text(), "");
+    EXPECT_EQ(cases->Tag, 0);
+    for (int row = 0; row < 20; ++row)
+        EXPECT_EQ(cases->Cells(1, row), "");
+}
+
+TEST_F(ProjectFilesTest, ATagThatIsNoNumberStopsBeforeTheNames) {
+    Form1->SaveProject();
+    Put("_cb.lib", "[Dados do Modelo]\r\nModelo=Lido\r\n[Carregamentos B\xe1sicos]\r\n"
+                   "Tag=dois\r\nCarregamento B\xe1sico 1=Novo\r\n");
+    cases->SetCells(1, 0, "Antigo");
+    cases->Tag = 1;
+    EXPECT_EQ(ReadError(), "'dois' is not a valid integer value");
+    EXPECT_EQ(Form8->Edit1->text(), "Lido") << "what was read before the error stays";
+    EXPECT_EQ(cases->Tag, 1);
+    EXPECT_EQ(cases->Cells(1, 0), "Antigo");
+}
+
+} // namespace
