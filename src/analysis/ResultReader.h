@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/ProcessingReport.h"
+#include "analysis/ResultStore.h"
+#include "analysis/SolverRun.h"
+#include "model/SObjectList.h"
+#include "platform/TextFileReader.h"
+
+#include <QString>
+#include <optional>
+
+class TElement;
+
+// One case whose results a solver run has left in the exchange folder.
+struct ResultCase {
+    SolverRun::Kind Series = SolverRun::Kind::BasicLoadCase;
+    int Index = 0;             // basic load case row, or combination number - 1
+    int CaseCount = 0;         // cases of the series
+    bool ReportSwitch = false; // the series' "Deslocamentos Nodais" report switch
+    bool NodalSection = false; // basic series: either series' switch opens the nodal section
+    QString CaseName;          // basic series: the case's name
+    QString MemberFile;        // "esforcos"
+    QString NodalFile;         // "desnov"
+    QString ReactionFile;      // "fort.22"
+    double LongestBar = 0;
+    int NodeCount = 0; // nodes of the drawn model
+};
+
+enum class ReadOutcome { Complete, ResultFileMissing };
+
+// Moves the reader to the start of the line after the next line whose first character is "#",
+// or to the end of the file.
+void ScanToMarker(korv::TextFileReader& file);
+
+// The largest bar length, 0 without bars.
+double LongestBar(const TSObjectList<TElement>& elements);
+
+// Reads the three result files of one case into the series' arrays of the store and appends the
+// nodal displacement lines to the report. `file` is the shared reader, open on one file at a time
+// and closed afterwards. Returns ResultFileMissing, having stored what the member result file
+// held, when the nodal or the support reaction file does not exist; throws the reader's errors.
+// Whatever the files hold, nothing is stored outside the arrays: the arrays are sized from the
+// member file's header and the series' case count (at least Index + 1), a reaction record whose
+// node number is not one of the header's nodes ends the reactions, and a call whose extremes
+// arrays do not fit the case count allocates them as the first call of a series does.
+ReadOutcome ReadCaseResults(const ResultCase& resultCase, ResultStore& store,
+                            ProcessingReport& report, std::optional<korv::TextFileReader>& file);
