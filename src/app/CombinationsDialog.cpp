@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 TForm5::TForm5(QWidget* mainWindow)
     : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -54,6 +55,15 @@ TForm5::TForm5(QWidget* mainWindow)
     connect(StringGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(StringGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this, follow);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // A cell filled by the program (a project read, a new project) shows through the editor
+    // lying over it, as it is: an emptied cell is not turned into "0" behind the user's back.
+    connect(StringGrid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell->row() + 1 == GridEditRow && cell->column() == GridEditCol &&
+            cell->text() != Edit1->text()) {
+            const QSignalBlocker quiet(Edit1);
+            Edit1->setText(cell->text());
+        }
+    });
 
     FormCreate();
 }

@@ -35,6 +35,8 @@ bool DecimalPointInUse() {
 
 TForm1::TForm1() {
     UseDecimalPoint();
+    // The frame's pictures lie under the start folder.
+    StartDir = QDir::currentPath();
     setWindowTitle("Korvatile");
 
     ClientArea = new QWidget(this);
@@ -54,7 +56,6 @@ TForm1::TForm1() {
     OpenMenuIndex = -1;
     ProjectDir.clear();
     ProjectName.clear();
-    StartDir = QDir::currentPath();
     SetModelContext(&Model);
 
     ConnectCommands();

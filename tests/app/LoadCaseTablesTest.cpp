@@ -206,6 +206,19 @@ TEST_F(CombinationsTest, EditorComesOverTheClickedCell) {
     EXPECT_EQ(grid->Cells(3, 2), "-0.5");
 }
 
+TEST_F(CombinationsTest, EditorShowsACellThatTheProgramRefills) {
+    StepCount(Qt::Key_Up, 2);
+    ClickCell(4, 3);
+    QTest::keyClicks(editor, "2.5");
+    grid->SetCells(4, 3, "");
+    EXPECT_EQ(editor->text(), "");
+    EXPECT_EQ(grid->Cells(4, 3), "") << "left as the program put it";
+    Form5->FormCreate();
+    spin->setValue(1);
+    EXPECT_EQ(editor->text(), "1");
+    EXPECT_EQ(grid->Cells(0, 1), "1");
+}
+
 TEST_F(CombinationsTest, EditorFollowsItsCellWhenTheGridScrolls) {
     spin->setValue(20);
     ClickCell(2, 3);

@@ -64,6 +64,9 @@ TEST_F(StartupTest, EveryOtherWindowExistsHidden) {
     EXPECT_EQ(Form4->windowTitle(), "Korvatile - NAV - OTRB - KRM");
     EXPECT_EQ(Form4->size(), QSize(409, 288));
     EXPECT_EQ(Form4->Image1->pixmap().size(), QSize(409, 288)) << "the splash picture is loaded";
+    EXPECT_FALSE(Form7->Image1->pixmap().isNull());
+    EXPECT_FALSE(Form1->Image1->pixmap().isNull()) << "the logo";
+    EXPECT_FALSE(Form1->Image2->pixmap().isNull()) << "the acronym strip";
 }
 
 TEST_F(StartupTest, SplashStaysOnTopOfTheDisabledWindowForTwoSeconds) {
