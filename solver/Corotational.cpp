@@ -1,0 +1,68 @@
+#include "Corotational.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quenoro {
+
+namespace {
+
+double wrapAngle(double a) {
+    constexpr double pi = std::numbers::pi;
+    return a - 2 * pi * std::floor((a + pi) / (2 * pi));
+}
+
+} // namespace
+
+CorotatedPiece corotate(const Piece& piece, const Vec6& d, double strainFactor, bool withTangent) {
+    CorotatedPiece c;
+    const double l0 = piece.length;
+    const double dx = piece.length * piece.cosine + d(3) - d(0);
+    const double dy = piece.length * piece.sine + d(4) - d(1);
+    c.length = std::hypot(dx, dy);
+    c.cosine = dx / c.length;
+    c.sine = dy / c.length;
+    c.chordRotation = std::atan2(piece.cosine * c.sine - piece.sine * c.cosine,
+                                 piece.cosine * c.cosine + piece.sine * c.sine);
+
+    const double elongation = c.length - l0;
+    const double normal =
+        piece.section.axial * (elongation - strainFactor * piece.strain.axial * l0) / l0;
+    c.localDisplacement(3) = elongation;
+
+    // r: derivative of the chord length, z/ln: derivative of the chord angle.
+    Vec6 r;
+    r << -c.cosine, -c.sine, 0, c.cosine, c.sine, 0;
+    Vec6 z;
+    z << c.sine, -c.cosine, 0, -c.sine, c.cosine, 0;
+    c.force = normal * r;
+    if (withTangent)
+        c.tangent = (piece.section.axial / l0) * r * r.transpose() +
+                    (normal / c.length) * z * z.transpose();
+    if (piece.bar)
+        return c;
+
+    const double r1 = wrapAngle(d(2) - c.chordRotation);
+    const double r2 = wrapAngle(d(5) - c.chordRotation);
+    c.localDisplacement(2) = r1;
+    c.localDisplacement(5) = r2;
+    const double ei = piece.section.bending;
+    const double bend = strainFactor * ei * piece.strain.curvature;
+    const double m1 = ei / l0 * (4 * r1 + 2 * r2) + bend;
+    const double m2 = ei / l0 * (2 * r1 + 4 * r2) - bend;
+    Vec6 b1 = -z / c.length;
+    b1(2) += 1;
+    Vec6 b2 = -z / c.length;
+    b2(5) += 1;
+    c.force += m1 * b1 + m2 * b2;
+    if (withTangent) {
+        const double k11 = 4 * ei / l0;
+        const double k12 = 2 * ei / l0;
+        c.tangent += k11 * (b1 * b1.transpose() + b2 * b2.transpose()) +
+                     k12 * (b1 * b2.transpose() + b2 * b1.transpose()) +
+                     ((m1 + m2) / (c.length * c.length)) * (r * z.transpose() + z * r.transpose());
+    }
+    return c;
+}
+
+} // namespace quenoro

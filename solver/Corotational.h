@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PieceMechanics.h"
+#include "Structure.h"
+
+namespace quenoro {
+
+// A piece that moves rigidly with the chord between its displaced ends and strains
+// linearly relative to it. Beam pieces carry normal force and two end moments, bar pieces
+// normal force only.
+struct CorotatedPiece {
+    double cosine = 1, sine = 0;           // deformed chord
+    double length = 0;                     // deformed chord length
+    double chordRotation = 0;              // from the undeformed axis
+    Vec6 localDisplacement = Vec6::Zero(); // 0 0 r1 (elongation) 0 r2, relative to the chord
+    Vec6 force = Vec6::Zero();             // global internal end forces
+    Mat6 tangent = Mat6::Zero();           // global tangent stiffness
+};
+
+// State of a piece for the global displacements of its dofs; `strainFactor` scales its free
+// strain. The tangent is formed only when asked for.
+CorotatedPiece corotate(const Piece& piece, const Vec6& displacement, double strainFactor,
+                        bool withTangent);
+
+} // namespace quenoro

@@ -1,0 +1,376 @@
+#include "InputFile.h"
+
+#include "LineFields.h"
+#include "SolverError.h"
+
+#include <array>
+#include <fstream>
+
+namespace quenoro {
+
+namespace {
+
+constexpr std::string_view separator = "**********";
+
+struct Line {
+    std::string_view text;
+    int number;
+};
+
+// The text between two separator lines.
+struct Segment {
+    int separatorLine = 0; // the separator that opens it (0 for the text before the first one)
+    std::vector<Line> lines;
+};
+
+enum class Shape { Empty, OneLine, Block };
+
+// The file's sequence of segments; the blocks are where the model lives.
+constexpr std::array<Shape, 41> fileShape = {
+    Shape::Empty,   Shape::OneLine, Shape::OneLine, Shape::OneLine, Shape::OneLine, Shape::Block,
+    Shape::Empty,   Shape::Block,   Shape::Empty,   Shape::Block,   Shape::Empty,   Shape::Block,
+    Shape::Empty,   Shape::Block,   Shape::OneLine, Shape::OneLine, Shape::Empty,   Shape::Empty,
+    Shape::OneLine, Shape::Empty,   Shape::OneLine, Shape::OneLine, Shape::Empty,   Shape::OneLine,
+    Shape::Empty,   Shape::Block,   Shape::Empty,   Shape::Block,   Shape::OneLine, Shape::Empty,
+    Shape::Block,   Shape::Empty,   Shape::Block,   Shape::Empty,   Shape::Block,   Shape::Empty,
+    Shape::Block,   Shape::OneLine, Shape::OneLine, Shape::OneLine, Shape::OneLine};
+
+enum SegmentIndex {
+    AnalysisFlag = 1,
+    Header = 3,
+    Kinds = 5,
+    Connectivity = 7,
+    Hinges = 9,
+    Coordinates = 11,
+    PropertyLines = 13,
+    ModelNodeCount = 20,
+    ElementCount = 21,
+    Restraints = 25,
+    Settlements = 27,
+    NodalLoads = 30,
+    GlobalLoads = 32,
+    LocalLoads = 34,
+    Temperatures = 36,
+};
+
+[[noreturn]] void failAt(int lineNumber, const std::string& what) {
+    throw SolverError("default.lib line " + std::to_string(lineNumber) + ": " + what);
+}
+
+std::vector<Segment> splitSegments(std::string_view text) {
+    std::vector<Segment> segments(1);
+    int number = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        auto end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        auto line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        ++number;
+        if (line == separator)
+            segments.push_back(Segment{number, {}});
+        else
+            segments.back().lines.push_back(Line{line, number});
+        start = end + 1;
+    }
+    return segments;
+}
+
+void checkShape(const std::vector<Segment>& segments) {
+    if (segments.size() != fileShape.size())
+        throw SolverError("default.lib: expected " + std::to_string(fileShape.size() - 1) +
+                          " separator lines, found " + std::to_string(segments.size() - 1));
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& segment = segments[i];
+        if (fileShape[i] == Shape::Empty && !segment.lines.empty())
+            failAt(segment.lines.front().number, "unexpected line");
+        if (fileShape[i] == Shape::OneLine && segment.lines.size() != 1)
+            failAt(segment.separatorLine, "expected one line after this separator, found " +
+                                              std::to_string(segment.lines.size()));
+    }
+}
+
+void checkLineCount(const Segment& segment, std::size_t expected, const char* block) {
+    if (segment.lines.size() != expected)
+        failAt(segment.separatorLine, std::string("expected ") + std::to_string(expected) + " " +
+                                          block + " lines, found " +
+                                          std::to_string(segment.lines.size()));
+}
+
+void checkAtMost(const Segment& segment, std::size_t limit, const char* block) {
+    if (segment.lines.size() > limit)
+        failAt(segment.separatorLine, std::string("expected at most ") + std::to_string(limit) +
+                                          " " + block + " lines, found " +
+                                          std::to_string(segment.lines.size()));
+}
+
+LineFields fieldsOf(const Line& line) {
+    return LineFields(line.text, line.number);
+}
+
+// The leading number of a line that must be the next one of a consecutive numbering.
+void expectNumber(const LineFields& fields, int expected) {
+    const int found = fields.integer(0);
+    if (found != expected)
+        fields.fail("expected number " + std::to_string(expected) + ", found " +
+                    std::to_string(found));
+}
+
+// The number of a line of a block that lists only some items, in rising order.
+int itemNumber(const LineFields& fields, int previous, int count) {
+    const int found = fields.integer(0);
+    if (found <= previous || found > count)
+        fields.fail("number " + std::to_string(found) + " out of order or out of range");
+    return found;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<Segment> parts) : segments(std::move(parts)) {}
+
+    InputModel read() {
+        readHeader();
+        readKinds();
+        readConnectivity();
+        readHinges();
+        readCoordinates();
+        readProperties();
+        readCounts();
+        readNodeBlocks();
+        readElementLoads();
+        readTemperatures();
+        checkInternalNodes();
+        return std::move(model);
+    }
+
+private:
+    const Line& only(int index) const { return segments[index].lines.front(); }
+    const std::vector<Line>& block(int index) const { return segments[index].lines; }
+
+    void readHeader() {
+        const LineFields flag = fieldsOf(only(AnalysisFlag));
+        flag.expectCount(1);
+        const int value = flag.integer(0);
+        if (value > 1)
+            flag.fail("the analysis type must be 1 (linear) or 0 (non-linear)");
+        model.nonlinear = value == 0;
+
+        const LineFields header = fieldsOf(only(Header));
+        header.expectCount(6);
+        nodeCount = header.integer(0);
+        elementCount = header.integer(1);
+        for (std::size_t i = 2; i < header.size(); ++i)
+            header.real(i);
+        model.tolerance = header.real(3);
+        if (model.tolerance <= 0)
+            header.fail("the convergence tolerance must be positive");
+        if (elementCount == 0)
+            header.fail("the structure has no elements");
+        model.elements.resize(elementCount);
+        model.nodes.resize(nodeCount);
+    }
+
+    void readKinds() {
+        checkLineCount(segments[Kinds], elementCount, "element kind");
+        for (int e = 0; e < elementCount; ++e) {
+            const LineFields fields = fieldsOf(block(Kinds)[e]);
+            fields.expectCount(2);
+            expectNumber(fields, e + 1);
+            const int kind = fields.integer(1);
+            if (kind != 6 && kind != 2)
+                fields.fail("unknown element kind " + std::to_string(kind));
+            model.elements[e].kind = kind == 6 ? ElementKind::Frame : ElementKind::Bar;
+        }
+    }
+
+    void readConnectivity() {
+        checkLineCount(segments[Connectivity], elementCount, "connectivity");
+        for (int e = 0; e < elementCount; ++e) {
+            const LineFields fields = fieldsOf(block(Connectivity)[e]);
+            InputElement& element = model.elements[e];
+            fields.expectCount(element.kind == ElementKind::Frame ? 7 : 3);
+            expectNumber(fields, e + 1);
+            for (std::size_t i = 1; i < fields.size(); ++i) {
+                const int node = fields.integer(i);
+                if (node < 1 || node > nodeCount)
+                    fields.fail("node " + std::to_string(node) + " does not exist");
+                for (int earlier : element.chain)
+                    if (earlier == node - 1)
+                        fields.fail("node " + std::to_string(node) + " appears twice");
+                element.chain.push_back(node - 1);
+            }
+        }
+    }
+
+    void readHinges() {
+        checkLineCount(segments[Hinges], elementCount, "hinge");
+        for (int e = 0; e < elementCount; ++e) {
+            const LineFields fields = fieldsOf(block(Hinges)[e]);
+            fields.expectCount(3);
+            expectNumber(fields, e + 1);
+            model.elements[e].hingeStart = fields.flag(1);
+            model.elements[e].hingeEnd = fields.flag(2);
+        }
+    }
+
+    void readCoordinates() {
+        checkLineCount(segments[Coordinates], nodeCount, "coordinate");
+        for (int k = 0; k < nodeCount; ++k) {
+            const LineFields fields = fieldsOf(block(Coordinates)[k]);
+            fields.expectCount(4);
+            expectNumber(fields, k + 1);
+            model.nodes[k] = {fields.real(1), fields.real(2)};
+            fields.real(3);
+        }
+    }
+
+    // "<element><blanks><modulus>,0,<height>,<area>,<centroid>,<inertia>,0,0": the element
+    // number and the modulus share the first field, parted by the modulus' leading blanks.
+    void readProperties() {
+        checkAtMost(segments[PropertyLines], elementCount, "property");
+        int previous = 0;
+        for (const Line& line : block(PropertyLines)) {
+            const LineFields fields = fieldsOf(line);
+            fields.expectCount(8);
+            const std::string_view first = fields.text(0);
+            const auto blank = first.find(' ');
+            if (blank == std::string_view::npos)
+                fields.fail("the element number and the modulus must be parted by blanks");
+            const LineFields number(first.substr(0, blank), line.number);
+            previous = itemNumber(number, previous, elementCount);
+            Properties properties;
+            properties.modulus = parseReal(trimBlanks(first.substr(blank)), line.number);
+            fields.real(1);
+            properties.height = fields.real(2);
+            properties.area = fields.real(3);
+            properties.centroid = fields.real(4);
+            properties.inertia = fields.real(5);
+            fields.real(6);
+            fields.real(7);
+            model.elements[previous - 1].properties = properties;
+        }
+    }
+
+    void readCounts() {
+        const LineFields nodes = fieldsOf(only(ModelNodeCount));
+        nodes.expectCount(3);
+        modelNodeCount = nodes.integer(0);
+        if (nodes.integer(1) != modelNodeCount || modelNodeCount > nodeCount)
+            nodes.fail("inconsistent count of model nodes");
+        nodes.real(2);
+        model.modelNodes.resize(modelNodeCount);
+
+        const LineFields elements = fieldsOf(only(ElementCount));
+        elements.expectCount(3);
+        for (std::size_t i = 0; i < 3; ++i)
+            if (elements.integer(i) != elementCount)
+                elements.fail("the element count differs from the header");
+    }
+
+    void readNodeBlocks() {
+        checkLineCount(segments[Restraints], modelNodeCount, "restraint");
+        checkLineCount(segments[Settlements], modelNodeCount, "settlement");
+        checkLineCount(segments[NodalLoads], modelNodeCount, "nodal load");
+        for (int k = 0; k < modelNodeCount; ++k) {
+            InputSupport& support = model.modelNodes[k];
+            const LineFields restraints = fieldsOf(block(Restraints)[k]);
+            const LineFields settlements = fieldsOf(block(Settlements)[k]);
+            const LineFields loads = fieldsOf(block(NodalLoads)[k]);
+            for (const LineFields* fields : {&restraints, &settlements, &loads}) {
+                fields->expectCount(4);
+                expectNumber(*fields, k + 1);
+            }
+            for (std::size_t d = 0; d < 3; ++d) {
+                support.restrained[d] = restraints.flag(d + 1);
+                support.settlement[d] = settlements.real(d + 1);
+                support.load[d] = loads.real(d + 1);
+            }
+        }
+    }
+
+    void readElementLoads() {
+        checkLineCount(segments[GlobalLoads], elementCount, "global load");
+        checkLineCount(segments[LocalLoads], elementCount, "local load");
+        for (int e = 0; e < elementCount; ++e) {
+            const LineFields global = fieldsOf(block(GlobalLoads)[e]);
+            const LineFields local = fieldsOf(block(LocalLoads)[e]);
+            for (const LineFields* fields : {&global, &local}) {
+                fields->expectCount(5);
+                expectNumber(*fields, e + 1);
+            }
+            InputElement& element = model.elements[e];
+            element.globalLoad = {global.real(1), global.real(2), global.real(3), global.real(4)};
+            element.localLoad = {local.real(1), local.real(2), local.real(3), local.real(4)};
+        }
+    }
+
+    void readTemperatures() {
+        checkAtMost(segments[Temperatures], elementCount, "temperature");
+        int previous = 0;
+        for (const Line& line : block(Temperatures)) {
+            const LineFields fields = fieldsOf(line);
+            fields.expectCount(4);
+            previous = itemNumber(fields, previous, elementCount);
+            model.elements[previous - 1].temperature =
+                Temperature{fields.real(1), fields.real(2), fields.real(3)};
+        }
+    }
+
+    // Elements end on model nodes; the nodes after them are the internal nodes of frame
+    // elements, each owned by exactly one.
+    void checkInternalNodes() const {
+        std::vector<int> owner(nodeCount, -1);
+        for (int e = 0; e < elementCount; ++e) {
+            const std::vector<int>& chain = model.elements[e].chain;
+            const int line = block(Connectivity)[e].number;
+            for (std::size_t i = 0; i < chain.size(); ++i) {
+                const bool end = i == 0 || i + 1 == chain.size();
+                const int node = chain[i];
+                if (end && node >= modelNodeCount)
+                    failAt(line,
+                           "element end node " + std::to_string(node + 1) + " is not a model node");
+                if (!end && (node < modelNodeCount || owner[node] >= 0))
+                    failAt(line, "node " + std::to_string(node + 1) +
+                                     " cannot be an internal node of this element");
+                if (!end)
+                    owner[node] = e;
+            }
+        }
+        for (int k = modelNodeCount; k < nodeCount; ++k)
+            if (owner[k] < 0)
+                failAt(block(Coordinates)[k].number,
+                       "node " + std::to_string(k + 1) + " belongs to no element");
+    }
+
+    std::vector<Segment> segments;
+    InputModel model;
+    int nodeCount = 0;
+    int elementCount = 0;
+    int modelNodeCount = 0;
+};
+
+} // namespace
+
+InputModel parseInputFile(std::string_view text) {
+    std::vector<Segment> segments = splitSegments(text);
+    checkShape(segments);
+    return Reader(std::move(segments)).read();
+}
+
+InputModel readInputFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        throw SolverError("cannot open " + path);
+    const std::streamoff size = file.tellg();
+    if (size < 0)
+        throw SolverError("cannot read " + path);
+    std::string content(static_cast<std::size_t>(size), '\0');
+    file.seekg(0);
+    if (!file.read(content.data(), static_cast<std::streamsize>(content.size())))
+        throw SolverError("cannot read " + path);
+    return parseInputFile(content);
+}
+
+} // namespace quenoro

@@ -1,0 +1,80 @@
+#include "LineFields.h"
+
+#include "SolverError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace quenoro {
+
+namespace {
+
+[[noreturn]] void failAt(int lineNumber, const std::string& what) {
+    throw SolverError("default.lib line " + std::to_string(lineNumber) + ": " + what);
+}
+
+} // namespace
+
+std::string_view trimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+double parseReal(std::string_view text, int lineNumber) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
+        failAt(lineNumber, "'" + std::string(text) + "' is not a number");
+    return value;
+}
+
+int parseInteger(std::string_view text, int lineNumber) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < 0)
+        failAt(lineNumber, "'" + std::string(text) + "' is not a non-negative integer");
+    return value;
+}
+
+LineFields::LineFields(std::string_view text, int lineNumber) : line(lineNumber) {
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        fields.push_back(trimBlanks(text.substr(start, comma - start)));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+}
+
+void LineFields::expectCount(std::size_t count) const {
+    if (fields.size() != count)
+        fail("expected " + std::to_string(count) + " fields, found " +
+             std::to_string(fields.size()));
+}
+
+double LineFields::real(std::size_t index) const {
+    return parseReal(fields.at(index), line);
+}
+
+int LineFields::integer(std::size_t index) const {
+    return parseInteger(fields.at(index), line);
+}
+
+bool LineFields::flag(std::size_t index) const {
+    const int value = integer(index);
+    if (value > 1)
+        fail("a flag must be 0 or 1, found " + std::to_string(value));
+    return value == 1;
+}
+
+void LineFields::fail(const std::string& what) const {
+    failAt(line, what);
+}
+
+} // namespace quenoro

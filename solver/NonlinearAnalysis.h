@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PhaseTimes.h"
+#include "Solution.h"
+#include "Structure.h"
+
+namespace quenoro {
+
+// Geometrically non-linear analysis of corotated pieces: the loads, settlements and free
+// strains grow together in increments, each brought to equilibrium by Newton-Raphson until the
+// out-of-balance force falls to `tolerance` relative to the forces in play; an increment that
+// does not converge is retried smaller. Loads keep their direction.
+Solution solveNonlinear(const Structure& structure, double tolerance, PhaseTimes* times);
+
+} // namespace quenoro

@@ -1,0 +1,41 @@
+#include "Run.h"
+
+#include "BarResults.h"
+#include "InputFile.h"
+#include "LinearAnalysis.h"
+#include "NonlinearAnalysis.h"
+#include "ResultFiles.h"
+#include "Structure.h"
+
+namespace quenoro {
+
+namespace {
+
+// A non-linear analysis splits each piece of a frame element further, so that its corotated
+// pieces follow large rotations closely; with five pieces per element this puts a node at
+// every point at which the results are reported.
+constexpr int nonlinearSplit = segmentsPerBar / 5;
+
+} // namespace
+
+void runAnalysis(const std::string& folder, PhaseTimes* times) {
+    removeResultFiles(folder);
+    InputModel model;
+    Structure structure;
+    {
+        PhaseTimer timer(phase(times, &PhaseTimes::parse));
+        model = readInputFile(folder.empty() ? "default.lib" : folder + "/default.lib");
+        structure = buildStructure(model, model.nonlinear ? nonlinearSplit : 1);
+    }
+    const Solution solution = model.nonlinear ? solveNonlinear(structure, model.tolerance, times)
+                                              : solveLinear(structure, times);
+    ResultTables tables;
+    {
+        PhaseTimer timer(phase(times, &PhaseTimes::recovery));
+        tables = collectResults(structure, solution);
+    }
+    PhaseTimer timer(phase(times, &PhaseTimes::write));
+    writeResultFiles(folder, tables);
+}
+
+} // namespace quenoro

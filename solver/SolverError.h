@@ -1,0 +1,16 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quenoro {
+
+// Every reason why a run produces no results: malformed input, a structure that cannot carry its
+// loads, a non-linear run that does not converge, a result file that cannot be written. The text
+// is the one line shown on standard error.
+class SolverError : public std::runtime_error {
+public:
+    explicit SolverError(const std::string& reason) : std::runtime_error(reason) {}
+};
+
+} // namespace quenoro

@@ -1,0 +1,91 @@
+#include "SolverProcess.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace quenoro::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "quenoro-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    fs::path path;
+};
+
+// Runs the solver with `folder` as its working directory; standard error goes to `errorFile`.
+int runIn(const fs::path& folder, const fs::path& errorFile) {
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start the solver");
+    if (child == 0) {
+        const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (error < 0 || dup2(error, 2) < 0 || chdir(folder.c_str()) != 0)
+            _exit(127);
+        execl(QUENORO_EXE, "quenoro.exe", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string fileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+    TemporaryFolder folder;
+    for (const auto& [name, content] : files)
+        std::ofstream(folder.path / name, std::ios::binary) << content;
+    TemporaryFolder errors;
+    const fs::path errorFile = errors.path / "stderr";
+
+    SolverRun run;
+    run.exitCode = runIn(folder.path, errorFile);
+    run.errorText = fileText(errorFile);
+    for (const auto& entry : fs::directory_iterator(folder.path))
+        if (entry.path().filename() != "default.lib")
+            run.leftFiles.push_back(entry.path().filename().string());
+    std::sort(run.leftFiles.begin(), run.leftFiles.end());
+    for (const char* name : {"esforcos", "desnov", "fort.22"})
+        if (fs::exists(folder.path / name))
+            run.resultTexts[name] = fileText(folder.path / name);
+    if (run.exitCode == 0)
+        run.results = readResultFiles(folder.path.string());
+    return run;
+}
+
+SolverRun runSolver(const std::string& inputText) {
+    return runSolverWithFiles({{"default.lib", inputText}});
+}
+
+} // namespace quenoro::test

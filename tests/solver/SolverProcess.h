@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ModelText.h"
+#include "ResultReader.h"
+
+#include <map>
+#include <string>
+
+namespace quenoro::test {
+
+// A run of the real quenoro.exe in a fresh temporary folder, which it removes afterwards.
+struct SolverRun {
+    int exitCode = -1;
+    std::string errorText;              // standard error
+    std::vector<std::string> leftFiles; // names in the folder after the run, default.lib aside
+    ResultSet results;                  // read when the run succeeded
+    std::map<std::string, std::string> resultTexts; // the result files present, by name
+};
+
+SolverRun runSolver(const std::string& inputText);
+inline SolverRun runSolver(const TestModel& model) {
+    return runSolver(defaultLibText(model));
+}
+
+// A run with the given files already in the folder (name, content) and no input file unless
+// one of them is "default.lib".
+SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files);
+
+} // namespace quenoro::test
