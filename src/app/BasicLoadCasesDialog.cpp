@@ -16,6 +16,9 @@ TForm6::TForm6(QWidget* mainWindow)
     BitBtn1->setAutoDefault(false);
     StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, Rows);
     StringGrid1->verticalHeader()->setFixedWidth(150);
+    QFont keys = StringGrid1->verticalHeader()->font();
+    keys.setPixelSize(11);
+    StringGrid1->verticalHeader()->setFont(keys);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(150);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

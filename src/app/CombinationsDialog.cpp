@@ -16,15 +16,22 @@ TForm5::TForm5(QWidget* mainWindow)
     setWindowTitle("Combinações de Carregamentos");
     setFixedSize(461, 342);
     Label1 = new QLabel("Número de Combinações de Carregamentos", this);
-    Label1->setGeometry(10, 14, 240, 20);
+    QFont caption = Label1->font();
+    caption.setPixelSize(12);
+    Label1->setFont(caption);
+    Label1->setGeometry(10, 14, 280, 20);
     SpinEdit1 = new TSpinEdit(this, 1, 20, 1);
-    SpinEdit1->setGeometry(255, 11, 60, 26);
+    SpinEdit1->setGeometry(292, 11, 56, 26);
     BitBtn1 = new QPushButton("Confirma", this);
     BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(370, 8, 83, 32);
 
     StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstRow, Columns, 2);
     StringGrid1->setGeometry(8, 48, 445, 286);
+    QFont cells = StringGrid1->font();
+    cells.setPixelSize(11); // "Peso Próprio" fits its 70-pixel column
+    StringGrid1->setFont(cells);
+    StringGrid1->horizontalHeader()->setFont(cells);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(70);
     StringGrid1->horizontalHeader()->setFixedHeight(24);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
@@ -78,10 +85,13 @@ void TForm5::FormCreate() {
 }
 
 void TForm5::SpinEdit1Change(int value) {
-    if (value + 1 > StringGrid1->RowCount()) {
+    const int rows = StringGrid1->RowCount();
+    if (value + 1 > rows) {
+        // Arrows add one row at a time; a value set by the program may add several.
         StringGrid1->SetRowCount(value + 1);
-        for (int c = 0; c < Columns; ++c)
-            StringGrid1->SetCells(c, value, "1");
+        for (int row = rows; row <= value; ++row)
+            for (int c = 0; c < Columns; ++c)
+                StringGrid1->SetCells(c, row, "1");
         return;
     }
     StringGrid1->SetRowCount(value + 1);

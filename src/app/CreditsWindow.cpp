@@ -67,8 +67,10 @@ TForm7::TForm7(QWidget* mainWindow, const QString& startDir) : korv::ToolDialog(
     Image1->setPixmap(QPixmap(startDir + "/images/splash.jpg"));
     column->addWidget(Image1);
 
-    column->addWidget(textBlock(
-        this, "\nAnálise de pórticos planos e treliças planas para ensino e pesquisa", 15, true));
+    QLabel* subtitle = textBlock(
+        this, "\nAnálise de pórticos planos e treliças planas para ensino e pesquisa", 15, true);
+    subtitle->setWordWrap(true); // wider fonts than the one it was set for take two lines
+    column->addWidget(subtitle);
     column->addWidget(textBlock(this,
                                 "\nVersão Beta\n\n"
                                 "LCPM - Grupo de Pesquisa em Computação de Estruturas\n"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "analysis/ProcessingReport.h"
+#include "analysis/ResultStore.h"
 #include "app/controls/Tagged.h"
 #include "model/ModelContext.h"
+#include "platform/TextFileReader.h"
 #include "scene/PickList.h"
 
 #include <QList>
@@ -34,6 +37,15 @@ class Viewer;
 } // namespace korv::scene
 
 using TTrackBar = Tagged<QSlider>;
+
+// Used by the viewport and editing members (viewport/, editing/).
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class TElement;
+namespace korv::scene {
+class DirectCanvas;
+}
 
 // A rectangle of viewport pixels, kept as its four edges.
 struct TRect {
@@ -252,6 +264,98 @@ public:
     std::array<QFrame*, 9> L;  // colour swatches L1..L9
     std::array<QLabel*, 9> LV; // their values LV1..LV9
     QTextEdit* MSG;            // progress box of the analysis run
+
+    // ---- View: zoom, grid, axes, labels, background, View items (viewport/) -----------------
+    QAction* Zoom_All; // "Zoom_All" button, Ctrl+Home
+    QAction* Zoom_In;  // "Zoom_In" button, Ctrl+PgUp
+    QAction* Zoom_Out; // "Zoom_Out" button, Ctrl+PgDn
+    void SFactor();      // ZoomStep from the scene scale
+    void ScaleRefresh(); // applies ZoomStep, re-sizes and re-colours the model
+    void Zoom_InExecute();
+    void Zoom_OutExecute();
+    void Zoom_AllExecute();
+    // A wheel message anywhere in the window, then one call per notch towards or away from the
+    // user.
+    void FormMouseWheel(const QPointF& globalPosition);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void XYGridRender(korv::scene::DirectCanvas& canvas);
+    void AxesRender(korv::scene::DirectCanvas& canvas);
+    void NNumberRender(korv::scene::DirectCanvas& canvas);
+    void ENumberRender(korv::scene::DirectCanvas& canvas);
+    void PB1Click(TMenuItem* sender);      // the three background items
+    void ViewItemClick(TMenuItem* sender); // View items v0 .. v8
+    void SpeedButton3Click();              // "Grid"
+    void SpeedButton17Click();             // "Eixos"
+    void SpeedButton2Click();              // "Cursor"
+    void GridXXChange();                   // both spacing fields
+
+    // ---- Viewport input (viewport/) ---------------------------------------------------------
+    void GLSceneViewerMouseMove(QMouseEvent* event);
+    void GLSceneViewerMouseDown(QMouseEvent* event);
+    void GLSceneViewerPostRender(QPainter& canvas); // the cursor overlay
+    QTimer* GLCadencer1; // redraw pump: armed by input, repaints the viewport once
+    void GLCadencer1Progress();
+    void pi1MouseMove(); // over the tool panels: disarms the pump
+
+    // ---- Tool panels, "Geometria" buttons, keyboard shortcuts (viewport/) -------------------
+    void pit1Click(TPanel* sender); // title bars: opens that panel
+    void Menu11Click(TMenuItem* sender);
+    void SpeedButton12Click(); // scrolls the button column down
+    void SpeedButton13Click(); // scrolls it up
+    void pi1Resize();
+    void SpeedButton1Click(TToolButton* sender); // "Mouse", "Teclado", "Ponto"
+    void SpeedButton4Click();                     // " Snp Grd"
+    void SpeedButton8Click();                     // "Linha", "PLinha"
+    void KeyBoardEventsMessage(QKeyEvent* key);   // shortcuts, for every window
+    TToolButton* SpeedButton1;  // "Mouse"
+    TToolButton* SpeedButton16; // "Teclado"
+    TToolButton* SpeedButton17; // "Eixos"
+    TToolButton* SpeedButton2;  // "Cursor"
+    TToolButton* SpeedButton3;  // "Grid"
+    TToolButton* SpeedButton4;  // " Snp Grd"
+    TToolButton* SpeedButton5;  // "Snp Pt"
+    TToolButton* SpeedButton6;  // "Snp L", disabled
+    TToolButton* SpeedButton7;  // "Ponto", disabled
+    TToolButton* SpeedButton26; // "Intersec"; Tag 1 while the intersection mode is on
+    TToolButton* SpeedButton8;  // "Linha"
+    TToolButton* SpeedButton9;  // "PLinha"
+    TToolButton* SpeedButton10; // "Excluir"
+    TToolButton* SpeedButton11; // "Zoom_All"
+    TToolButton* SpeedButton14; // "Zoom_In"
+    TToolButton* SpeedButton15; // "Zoom_Out"
+    TToolButton* SpeedButton18; // end marker of the button column
+    TToolButton* SpeedButton12; // scroll button at the top of the column
+    TToolButton* SpeedButton13; // scroll button at the bottom of the column
+    QButtonGroup* DrawingTools; // "Mouse", "Ponto", "Linha", "PLinha": exactly one down
+
+    // ---- Bar drawing and deletion (editing/) ------------------------------------------------
+    void NodeLine(qint32 Mode); // 0 segment, 1 piece of a split, 2 polyline segment
+    void DelNodeLine(TElement* Element);
+    void Intersec();           // splits bars where the newest one meets them
+    void SpeedButton10Click(); // "Excluir": deletes the selected bars
+
+    // ---- Analysis run: solver runs and the result store (analysis/) -------------------------
+    // One solver run per named basic load case, then one per combination.
+    void CreateFile();
+    // The results of basic load case row Index, or of combination Index + 1: FileName is the
+    // member result file; the nodal and support reaction files are read from the exchange folder.
+    void LoadBasicResults(const QString& FileName, int Index);
+    void LoadResults(const QString& FileName, int Index);
+    void Scan(); // moves ResultFile past the next section marker
+    std::optional<korv::TextFileReader> ResultFile; // open on one result file at a time
+    ResultStore Results;
+    ResultTable& BasicDispAlong = Results.BasicDispAlong;
+    ResultTable& BasicEffortAlong = Results.BasicEffortAlong;
+    ResultTable& BasicReactions = Results.BasicReactions;
+    ResultRows& BasicEffortExt = Results.BasicEffortExt;
+    ResultRows& BasicDispExt = Results.BasicDispExt;
+    ResultTable& CombDispAlong = Results.CombDispAlong;
+    ResultTable& CombEffortAlong = Results.CombEffortAlong;
+    ResultTable& CombReactions = Results.CombReactions;
+    ResultRows& CombEffortExt = Results.CombEffortExt;
+    ResultRows& CombDispExt = Results.CombDispExt;
+    ProcessingReport Report; // the processing report's text
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,21 +14,24 @@ TForm11::TForm11(QWidget* mainWindow)
     setWindowTitle("Imperfeições Nodais Aleatórias");
     setFixedSize(343, 65);
     auto* label = new QLabel("Percentual em relação ao maior comprimento de elemento:", this);
-    label->setGeometry(6, 6, 280, 20);
+    QFont small = label->font();
+    small.setPixelSize(11);
+    label->setFont(small);
+    label->setGeometry(6, 4, 331, 20);
     SpinEdit1 = new TSpinEdit(this, 0, 10, 0);
-    SpinEdit1->setGeometry(288, 4, 48, 24);
+    SpinEdit1->setGeometry(6, 32, 46, 26);
     RadioButton1 = new TRadioButton("Local", this);
-    RadioButton1->setGeometry(6, 36, 60, 22);
+    RadioButton1->setGeometry(60, 34, 60, 22);
     RadioButton2 = new TRadioButton("Global", this);
-    RadioButton2->setGeometry(70, 36, 64, 22);
+    RadioButton2->setGeometry(120, 34, 64, 22);
     RadioButton3 = new TRadioButton("Geral", this);
-    RadioButton3->setGeometry(138, 36, 60, 22);
+    RadioButton3->setGeometry(186, 34, 60, 22);
     RadioButton1->Tag = 0;
     RadioButton2->Tag = 1;
     RadioButton3->Tag = 2;
     RadioButton1->setChecked(true);
     SpeedButton1 = new QPushButton("Confirma", this);
-    SpeedButton1->setGeometry(256, 34, 80, 26);
+    SpeedButton1->setGeometry(256, 32, 80, 26);
     SpeedButton1->setAutoDefault(false);
 
     for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})

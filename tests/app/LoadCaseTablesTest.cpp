@@ -165,8 +165,10 @@ TEST_F(CombinationsTest, CountControlAddsAndDropsRows) {
     EXPECT_EQ(grid->ColCount(), 21);
 
     spin->setValue(1);
-    spin->setValue(20);
-    EXPECT_EQ(spin->value(), 20);
+    spin->setValue(20); // set by the program: every new row gets its ones
+    EXPECT_EQ(grid->RowCount(), 21);
+    for (int row = 2; row <= 20; ++row)
+        ExpectRowOfOnes(row);
     spin->setValue(25);
     EXPECT_EQ(spin->value(), 20) << "never more rows than the count can show";
 }
