@@ -17,15 +17,22 @@ double wrapAngle(double a) {
 CorotatedPiece corotate(const Piece& piece, const Vec6& d, double strainFactor, bool withTangent) {
     CorotatedPiece c;
     const double l0 = piece.length;
-    const double dx = piece.length * piece.cosine + d(3) - d(0);
-    const double dy = piece.length * piece.sine + d(4) - d(1);
+    const double c0 = piece.cosine;
+    const double s0 = piece.sine;
+    // Relative displacement of the ends, along and across the undeformed axis. The elongation
+    // and the chord rotation come from it without subtracting lengths, so they keep their
+    // precision when they are small against the piece.
+    const double du = d(3) - d(0);
+    const double dv = d(4) - d(1);
+    const double along = c0 * du + s0 * dv;
+    const double across = c0 * dv - s0 * du;
+    const double dx = l0 * c0 + du;
+    const double dy = l0 * s0 + dv;
     c.length = std::hypot(dx, dy);
     c.cosine = dx / c.length;
     c.sine = dy / c.length;
-    c.chordRotation = std::atan2(piece.cosine * c.sine - piece.sine * c.cosine,
-                                 piece.cosine * c.cosine + piece.sine * c.sine);
-
-    const double elongation = c.length - l0;
+    c.chordRotation = std::atan2(across, l0 + along);
+    const double elongation = (2 * l0 * along + du * du + dv * dv) / (c.length + l0);
     const double normal =
         piece.section.axial * (elongation - strainFactor * piece.strain.axial * l0) / l0;
     c.localDisplacement(3) = elongation;

@@ -8,23 +8,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quenoro {
 
 namespace {
 
 constexpr double firstIncrement = 0.25;
-constexpr double smallestIncrement = 1.0 / 4096;
-constexpr int iterationLimit = 30;
+constexpr double smallestIncrement = 1.0 / 65536;
+constexpr double turnLimit = 0.2; // radians a piece may turn in one increment
+constexpr int iterationLimit = 25;
 constexpr int quickIterations = 4; // an increment this easy lets the next one grow
-constexpr double divergence = 1e8; // growth of the out-of-balance force that ends an increment
+constexpr double divergence = 1e6; // growth of the out-of-balance force that ends an increment
+constexpr double roundingFloor = 1e3 * std::numeric_limits<double>::epsilon();
 
-double norm(const std::vector<double>& v, const std::vector<char>& held, bool wantHeld) {
+double squaredNorm(const std::vector<double>& v, const std::vector<char>& held, bool wantHeld) {
     double sum = 0;
     for (std::size_t i = 0; i < v.size(); ++i)
         if (static_cast<bool>(held[i]) == wantHeld)
             sum += v[i] * v[i];
-    return std::sqrt(sum);
+    return sum;
 }
 
 class NewtonRaphson {
@@ -36,7 +39,11 @@ public:
         for (const Piece& piece : s.pieces) {
             const Vec6 local = spanLoads(piece, localLoads(piece, piece.cosine, piece.sine, 1.0));
             scatterAdd(piece, globalToLocal(piece.cosine, piece.sine).transpose() * local, load);
+            const double push = piece.section.axial * piece.strain.axial;
+            const double bend = piece.section.bending * piece.strain.curvature;
+            strainForces += push * push + bend * bend;
         }
+        strainForces = std::sqrt(strainForces);
     }
 
     Solution solve() {
@@ -50,25 +57,32 @@ public:
             for (int dof = 0; dof < s.dofCount; ++dof)
                 if (s.held[dof])
                     trial[dof] = target * s.prescribed[dof];
-            int iterations = 0;
-            if (converge(trial, target, iterations)) {
+            const Outcome outcome = converge(trial, target);
+            if (outcome.converged) {
                 u = std::move(trial);
                 reached = target;
                 if (times)
                     ++times->increments;
-                if (iterations <= quickIterations)
+                if (outcome.iterations <= quickIterations)
                     step *= 2;
-            } else {
-                step /= 4;
-                if (step < smallestIncrement)
-                    throw SolverError("the non-linear analysis does not converge at " +
-                                      std::to_string(reached * 100) + "% of the loads");
+                continue;
             }
+            step *= outcome.shrink;
+            if (step < smallestIncrement)
+                throw SolverError("the non-linear analysis does not converge at " +
+                                  std::to_string(static_cast<int>(reached * 100)) +
+                                  "% of the loads");
         }
         return recover(u);
     }
 
 private:
+    struct Outcome {
+        bool converged = false;
+        int iterations = 0;
+        double shrink = 0.25; // of the increment, when it did not converge
+    };
+
     void requireStable(const std::vector<double>& u) {
         assemble(u, 0.0);
         PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
@@ -76,6 +90,19 @@ private:
         factoriseStable(s, system, factorisation);
         if (times)
             ++times->factorisations;
+    }
+
+    // An equilibrium whose tangent stiffness is not positive definite is unstable: the
+    // structure has buckled or snapped through on the way, and the loads are not carried.
+    void requireStableState(double factor) {
+        PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
+        if (times)
+            ++times->factorisations;
+        if (!factorisation.factorise(system.matrix()) || factorisation.hasNegativePivot())
+            throw SolverError("the structure loses its stability (buckling or snap-through) "
+                              "before " +
+                              std::to_string(static_cast<int>(std::ceil(factor * 100))) +
+                              "% of the loads");
     }
 
     // Internal forces (all dofs) and tangent (free dofs) at displacements u.
@@ -91,44 +118,93 @@ private:
         }
     }
 
-    bool converge(std::vector<double>& u, double factor, int& iterations) {
+    // The out-of-balance force that counts as equilibrium: `tolerance` of the forces in play
+    // (loads, reactions, forces of the free strains), and no less than what rounding leaves in
+    // the internal forces of displacements u.
+    double acceptable(const std::vector<double>& u, double factor) const {
+        std::vector<double> applied(s.dofCount);
+        for (int dof = 0; dof < s.dofCount; ++dof)
+            applied[dof] = factor * load[dof];
+        const double forces = std::sqrt(
+            std::max({squaredNorm(applied, s.held, false), squaredNorm(internal, s.held, true),
+                      factor * factor * strainForces * strainForces}));
+        const SparseMatrix& k = system.matrix();
+        double rounding = 0;
+        for (int dof = 0; dof < s.dofCount; ++dof) {
+            const int eq = system.equationOf(dof);
+            if (eq >= 0) {
+                const double term = k.valuePtr()[k.outerIndexPtr()[eq]] * u[dof];
+                rounding += term * term;
+            }
+        }
+        return std::max(tolerance * forces, roundingFloor * std::sqrt(rounding));
+    }
+
+    // The largest turn of a node or of a piece's chord that a correction causes.
+    double largestTurn(const Eigen::VectorXd& correction) const {
+        const auto value = [&](int dof) {
+            const int eq = system.equationOf(dof);
+            return eq >= 0 ? correction(eq) : 0.0;
+        };
+        double turn = 0;
+        for (const Piece& piece : s.pieces) {
+            const double across = piece.cosine * (value(piece.dof[4]) - value(piece.dof[1])) -
+                                  piece.sine * (value(piece.dof[3]) - value(piece.dof[0]));
+            turn = std::max(turn, std::abs(across) / piece.length);
+            for (int end : {2, 5})
+                if (piece.dof[end] >= 0)
+                    turn = std::max(turn, std::abs(value(piece.dof[end])));
+        }
+        return turn;
+    }
+
+    Outcome converge(std::vector<double>& u, double factor) {
+        Outcome outcome;
         double first = 0;
-        for (iterations = 0; iterations <= iterationLimit; ++iterations) {
+        for (int iteration = 0; iteration <= iterationLimit; ++iteration) {
             assemble(u, factor);
             Eigen::VectorXd residual(system.equationCount());
-            std::vector<double> applied(s.dofCount);
             for (int dof = 0; dof < s.dofCount; ++dof) {
-                applied[dof] = factor * load[dof];
                 const int eq = system.equationOf(dof);
                 if (eq >= 0)
-                    residual(eq) = applied[dof] - internal[dof];
+                    residual(eq) = factor * load[dof] - internal[dof];
             }
             const double size = residual.norm();
-            const double scale =
-                std::max(norm(applied, s.held, false), norm(internal, s.held, true));
             if (!std::isfinite(size))
-                return false;
-            if (size <= tolerance * scale || size == 0)
-                return true;
-            if (iterations == 0)
+                return outcome;
+            if (size <= acceptable(u, factor)) {
+                requireStableState(factor);
+                return Outcome{true, iteration, 1};
+            }
+            if (iteration == 0)
                 first = size;
             else if (size > divergence * first)
-                return false;
-            if (iterations == iterationLimit)
-                return false;
+                return outcome;
+            if (iteration == iterationLimit)
+                return outcome;
+
             PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
             if (times)
                 ++times->factorisations;
             if (!factorisation.factorise(system.matrix()))
-                return false;
+                return outcome;
             const Eigen::VectorXd correction = factorisation.solve(residual);
+            // A correction that turns pieces far says that the increment is too large for
+            // Newton-Raphson to follow, or that it would jump to another branch of equilibria.
+            // The first correction tells at once by how much to shrink the increment.
+            const double turn = largestTurn(correction);
+            if (turn > turnLimit) {
+                if (iteration == 0)
+                    outcome.shrink = std::max(0.8 * turnLimit / turn, 0.01);
+                return outcome;
+            }
             for (int dof = 0; dof < s.dofCount; ++dof) {
                 const int eq = system.equationOf(dof);
                 if (eq >= 0)
                     u[dof] += correction(eq);
             }
         }
-        return false;
+        return outcome;
     }
 
     Solution recover(const std::vector<double>& u) {
@@ -166,6 +242,7 @@ private:
     PhaseTimes* times;
     double tolerance;
     std::vector<double> load; // per dof, at the full loads
+    double strainForces = 0;  // size of the forces that the free strains would cause if held
     std::vector<double> internal;
 };
 

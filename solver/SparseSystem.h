@@ -44,6 +44,9 @@ public:
     // mechanism, or -1 for a stable structure.
     int mechanismEquation(const SparseMatrix& matrix) const;
 
+    // Whether the factorised matrix is indefinite.
+    bool hasNegativePivot() const { return (ldlt.vectorD().array() < 0).any(); }
+
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const { return ldlt.solve(rhs); }
 
 private:

@@ -1,0 +1,90 @@
+#include "ClosedFormCheck.h"
+#include "SampleModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace quenoro::test {
+namespace {
+
+// Under loads 1e8 times smaller every case behaves linearly, up to effects of second order such
+// as the stretching of bars that deflect between fixed ends (about 1e-6 of the forces here).
+class NonlinearSmallLoads : public ::testing::TestWithParam<ClosedFormCase> {};
+
+TEST_P(NonlinearSmallLoads, GiveTheLinearAnswer) {
+    const ClosedFormCase& k = GetParam();
+    const double factor = 1e-8;
+    TestModel model = k.model.scaled(factor);
+    model.nonlinear = true;
+    expectClosedForm(k, runSolver(model), factor, std::max(k.tolerance, 1e-5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NonlinearSmallLoads, ::testing::ValuesIn(closedFormCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Tip of a cantilever of length 1 and EI = 1 under a transverse tip force P that keeps its
+// direction: shortening u, deflection v and rotation of the inextensible elastica.
+struct ElasticaTip {
+    double load, u, v, rotation;
+};
+
+TEST(NonlinearElastica, CantileverTipMatchesPublishedValues) {
+    const ElasticaTip published[] = {{1, 0.05643, 0.30172, 0.46135},
+                                     {2, 0.16064, 0.49346, 0.78175},
+                                     {10, 0.55500, 0.81061, 1.43029}};
+    for (const ElasticaTip& tip : published) {
+        TestModel model;
+        model.nonlinear = true;
+        model.nodes.resize(2);
+        model.nodes[0].fixed = {1, 1, 1};
+        model.nodes[1].x = 1;
+        model.nodes[1].load = {0, -tip.load, 0};
+        model.bars.resize(1);
+        model.bars[0].inertia = 0.001; // EI = 1
+        model.bars[0].area = 1000;     // nearly inextensible
+        const SolverRun run = runSolver(model);
+        ASSERT_EQ(run.exitCode, 0) << run.errorText;
+        const auto& d = run.results.nodes.at(1);
+        const double within = 0.005;
+        EXPECT_NEAR(-d[0], tip.u, within * tip.u) << "PL^2/EI = " << tip.load;
+        EXPECT_NEAR(-d[1], tip.v, within * tip.v) << "PL^2/EI = " << tip.load;
+        EXPECT_NEAR(-d[2], tip.rotation, within * tip.rotation) << "PL^2/EI = " << tip.load;
+        // The bar's own last point is the loaded tip, whose moment vanishes.
+        const BarResults& bar = run.results.bars.at(0);
+        EXPECT_NEAR(bar.uy.back(), d[1], 1e-12);
+        EXPECT_NEAR(bar.moment.back(), 0, 1e-9 * tip.load);
+    }
+}
+
+// With apex drop w the bars of the shallow truss are L(w) = sqrt(16 + (1 - w)^2) long, carry
+// N = EA (L - L0) / L0 and hold the load P = -2 N (1 - w) / L exactly. Pressed down it softens,
+// pulled up it stiffens.
+TEST(NonlinearTruss, SoftensUnderCompressionAndStiffensUnderTension) {
+    const double EA = 500, L0 = std::sqrt(17.0);
+    for (const double load : {2.0, -2.0}) {
+        const SolverRun linear = runSolver(shallowTruss(load, false));
+        const SolverRun nonlinear = runSolver(shallowTruss(load, true));
+        ASSERT_EQ(linear.exitCode, 0) << linear.errorText;
+        ASSERT_EQ(nonlinear.exitCode, 0) << nonlinear.errorText;
+        const double linearDrop = -linear.results.nodes.at(2)[1];
+        const double drop = -nonlinear.results.nodes.at(2)[1];
+        EXPECT_NEAR(nonlinear.results.nodes.at(2)[0], 0, 1e-12);
+        if (load > 0)
+            EXPECT_GT(drop, 1.2 * linearDrop);
+        else
+            EXPECT_LT(std::abs(drop), 0.9 * std::abs(linearDrop));
+
+        const double L = std::hypot(4.0, 1 - drop);
+        const double normal = EA * (L - L0) / L0;
+        EXPECT_NEAR(-2 * normal * (1 - drop) / L, load, 1e-8 * std::abs(load));
+        for (const BarResults& bar : nonlinear.results.bars)
+            for (double n : bar.normal)
+                EXPECT_NEAR(n, normal, 1e-8 * std::abs(normal));
+        for (const auto& [node, reaction] : nonlinear.results.reactions)
+            EXPECT_NEAR(reaction[1], load / 2, 1e-8 * std::abs(load)) << "node " << node;
+    }
+}
+
+} // namespace
+} // namespace quenoro::test
