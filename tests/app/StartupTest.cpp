@@ -36,7 +36,7 @@ TEST_F(StartupTest, StartsFromTheSameStateEveryRun) {
     EXPECT_FALSE(Form1->IgnoreClick);
     EXPECT_FALSE(Form1->InResultMode);
     EXPECT_FALSE(Form1->HideCursor);
-    EXPECT_EQ(Form1->OpenMenuIndex, -1);
+    EXPECT_EQ(Form1->OpenMenuIndex, 0); // the first layout opened "Geometria"
     EXPECT_EQ(Form1->NLG->Tag, 0);
 
     EXPECT_EQ(Form1->BackColor, 0xFFFFFFu);

@@ -1,0 +1,10 @@
+#include "app/Form1.h"
+
+#include "editing/LineEntryDialog.h"
+
+#include <QToolButton>
+
+void TForm1::ConnectEditingCommands() {
+    new TForm3(this);
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+}

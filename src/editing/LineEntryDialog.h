@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QLineEdit>
+
+class QLabel;
+class QPushButton;
+class TForm1;
+
+// A numeric field with its caption on its left; the caption comes and goes with the field.
+class TLabeledEdit : public QLineEdit {
+public:
+    TLabeledEdit(QWidget* parent, QLabel* label);
+    void setVisible(bool visible) override;
+
+    QLabel* EditLabel;
+};
+
+// The line entry dialog: bars drawn from typed coordinates, one segment after another, each
+// starting where the last one ended. It stays open until cancelled or closed.
+class TForm3 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm3(TForm1* mainWindow);
+    ~TForm3() override;
+
+    // Caption "Nós do Elemento" and the four fields labelled for the two end points.
+    void ShowNodesOfElement();
+
+    void BitBtn1Click(); // "Confirma": draws the segment
+    void BitBtn2Click(); // "Cancela", also Esc and the close box
+
+    TLabeledEdit* LE1; // X of the start point
+    TLabeledEdit* LE2; // Y of the start point
+    TLabeledEdit* LE3; // X of the end point
+    TLabeledEdit* LE4; // Y of the end point
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+    // Esc and the close box end here.
+    void reject() override;
+
+private:
+    TForm1* mainWindow;
+};
+
+extern TForm3* Form3;

@@ -1,0 +1,230 @@
+// The grid, the axes, the number labels, the background schemes and the View items.
+#include "app/Form1.h"
+
+#include "model/Element.h"
+#include "model/ModelLists.h"
+#include "model/Node.h"
+#include "model/NumericEdit.h"
+#include "model/TextOut.h"
+#include "scene/DirectLayer.h"
+#include "scene/Group.h"
+#include "scene/Viewer.h"
+#include "viewport/Connections.h"
+#include "viewport/EventHook.h"
+#include "viewport/GridMath.h"
+#include "viewport/Layers.h"
+#include "viewport/Recolour.h"
+#include "viewport/StatusTexts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTimer>
+#include <QToolButton>
+
+#include <array>
+#include <utility>
+
+using korv::scene::Color;
+using korv::scene::DirectCanvas;
+using korv::scene::Object;
+
+namespace {
+
+// The first nine View items, each with the scene layer it shows or hides.
+std::array<std::pair<TMenuItem*, Object*>, 9> ViewLayers(const TForm1& form) {
+    return {{{form.v0, form.Nodes},
+             {form.v1, form.Elements},
+             {form.v2, form.NNumber},
+             {form.v3, form.ENumber},
+             {form.v4, form.Vinculacao},
+             {form.v5, form.Rotula},
+             {form.v6, form.NLoad},
+             {form.v7, form.DLoad},
+             {form.v8, form.MemberOrientation}}};
+}
+
+// A background scheme: viewport background (0x00BBGGRR) and the colours drawn over it.
+struct Scheme {
+    quint32 back;
+    TRGBAlfa fore;
+    Color element;
+    Color node;
+};
+
+quint32 WindowFaceColour() {
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    return quint32(face.red()) | quint32(face.green()) << 8 | quint32(face.blue()) << 16;
+}
+
+Scheme SchemeOf(int tag) {
+    const TRGBAlfa black(0, 0, 0, 1);
+    const Color grey{0.4f, 0.4f, 0.4f, 1.0f};
+    const Color blackNode{0.0f, 0.0f, 0.0f, 1.0f};
+    switch (tag) {
+    case 1:
+        return {0x000000, TRGBAlfa(1, 1, 1, 1), {1, 1, 1, 1}, {1, 1, 0, 1}};
+    case 2:
+        return {WindowFaceColour(), black, grey, blackNode};
+    default:
+        return {0xFFFFFF, black, grey, blackNode};
+    }
+}
+
+bool SameColour(const TRGBAlfa& a, const TRGBAlfa& b) {
+    return a.R == b.R && a.G == b.G && a.B == b.B && a.Alfa == b.Alfa;
+}
+
+QColor FromBGR(quint32 colour) {
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+}
+
+} // namespace
+
+void TForm1::XYGridRender(DirectCanvas& canvas) {
+    const QVector3D a = GLSceneViewer->screenToWorld(QPointF(0, GLSceneViewer->height()));
+    const QVector3D b = GLSceneViewer->screenToWorld(QPointF(GLSceneViewer->width(), 0));
+    ForeColor.GLColor(canvas);
+    canvas.setPointSize(1);
+    const double gx = GridSpacing(GridXX->text());
+    const double gy = GridSpacing(GridYY->text());
+    const double perPixel = GLSceneViewer->unitsPerPixel();
+    if (GridTooDense(gx, perPixel) || GridTooDense(gy, perPixel))
+        return;
+    const GridIndexRange columns =
+        GridIndices(double(a.x()) - DirectGroup->x(), double(b.x()) - DirectGroup->x(), gx);
+    const GridIndexRange rows =
+        GridIndices(double(a.y()) - DirectGroup->y(), double(b.y()) - DirectGroup->y(), gy);
+    for (qint64 i = columns.first; i <= columns.last; ++i)
+        for (qint64 j = rows.first; j <= rows.last; ++j)
+            canvas.drawPoint(QVector3D(float(double(i) * gx), float(double(j) * gy), a.z()));
+}
+
+void TForm1::AxesRender(DirectCanvas& canvas) {
+    const Color red{1, 0, 0, 1};
+    const Color green{0, 1, 0, 1};
+    canvas.setColor(red);
+    GLTextOut(canvas, "X", BitmapHelvetica10, 1, 3.5, 0, 0);
+    canvas.setColor(green);
+    GLTextOut(canvas, "Y", BitmapHelvetica10, 1, 0, 3.5, 0);
+    canvas.setLineWidth(1.25f);
+    canvas.setColor(red);
+    canvas.drawLine(QVector3D(0, 0, 0), QVector3D(3, 0, 0));
+    canvas.setColor(green);
+    canvas.drawLine(QVector3D(0, 0, 0), QVector3D(0, 3, 0));
+}
+
+// The labels show list positions plus one, not the stored numbers.
+void TForm1::NNumberRender(DirectCanvas& canvas) {
+    ForeColor.GLColor(canvas);
+    const double scale = GLSceneViewer->camera().SceneScale;
+    for (int i = 0; i < NodeList->Count(); ++i) {
+        const TNode* node = (*NodeList)[i];
+        GLTextOut(canvas, NumberLabel(i + 1), BitmapHelvetica10, scale, node->x(), node->y(), 0);
+    }
+}
+
+void TForm1::ENumberRender(DirectCanvas& canvas) {
+    canvas.setColor({0, 0, 1, 1});
+    const double scale = GLSceneViewer->camera().SceneScale;
+    for (int i = 0; i < ElementList->Count(); ++i) {
+        const TElement* bar = (*ElementList)[i];
+        const QVector3D start = bar->vertex(0);
+        const QVector3D end = bar->vertex(1);
+        GLTextOut(canvas, NumberLabel(i + 1), BitmapHelvetica10, scale,
+                  (double(start.x()) + end.x()) / 2, (double(start.y()) + end.y()) / 2, 0);
+    }
+}
+
+// The scheme already in use is left alone (choosing it again does nothing).
+void TForm1::PB1Click(TMenuItem* sender) {
+    const Scheme scheme = SchemeOf(sender->Tag);
+    sender->setChecked(true);
+    if (scheme.back == BackColor && SameColour(scheme.fore, ForeColor) &&
+        scheme.element == ElementColor && scheme.node == NodeColor)
+        return;
+    BackColor = scheme.back;
+    ForeColor = scheme.fore;
+    ElementColor = scheme.element;
+    NodeColor = scheme.node;
+    GLSceneViewer->setBackgroundColor(FromBGR(BackColor));
+    RescaleModel(*this);
+    ColourSelection(*this, SelectionRed, SelectionRed);
+    GLSceneViewer->update();
+}
+
+void TForm1::ViewItemClick(TMenuItem* sender) {
+    for (const auto& [item, layer] : ViewLayers(*this))
+        if (item == sender)
+            layer->setVisible(item->isChecked());
+    GLSceneViewer->update();
+}
+
+void TForm1::SpeedButton3Click() {
+    XYGrid->setVisible(SpeedButton3->isChecked());
+    SnapPixX = 0;
+    SnapPixY = 0;
+    GLSceneViewer->repaint();
+    // Grid snapping never stays on with the grid hidden.
+    if (!SpeedButton3->isChecked())
+        SpeedButton4->setChecked(false);
+}
+
+void TForm1::SpeedButton17Click() {
+    Axes->setVisible(SpeedButton17->isChecked());
+    GLSceneViewer->update();
+}
+
+void TForm1::SpeedButton2Click() {
+    GLSceneViewer->repaint();
+}
+
+void TForm1::GridXXChange() {
+    GLCadencer1->start();
+}
+
+void HideLayersForPick(TForm1& form) {
+    for (Object* layer : std::initializer_list<Object*>{
+             form.NNumber, form.ENumber, form.NLoad, form.DLoad, form.Vinculacao, form.Rotula,
+             form.Axes, form.XYGrid, form.MemberOrientation})
+        layer->setVisible(false);
+}
+
+void ShowLayersFromControls(TForm1& form) {
+    form.NNumber->setVisible(form.v2->isChecked());
+    form.ENumber->setVisible(form.v3->isChecked());
+    form.NLoad->setVisible(form.v6->isChecked());
+    form.DLoad->setVisible(form.v7->isChecked());
+    form.Vinculacao->setVisible(form.v4->isChecked());
+    form.Rotula->setVisible(form.v5->isChecked());
+    form.Axes->setVisible(form.SpeedButton17->isChecked());
+    form.XYGrid->setVisible(form.SpeedButton3->isChecked());
+    form.MemberOrientation->setVisible(form.v8->isChecked());
+}
+
+void ConnectLayers(TForm1& form) {
+    form.XYGrid->setRender([&form](DirectCanvas& canvas) { form.XYGridRender(canvas); });
+    form.Axes->setRender([&form](DirectCanvas& canvas) { form.AxesRender(canvas); });
+    form.NNumber->setRender([&form](DirectCanvas& canvas) { form.NNumberRender(canvas); });
+    form.ENumber->setRender([&form](DirectCanvas& canvas) { form.ENumberRender(canvas); });
+
+    for (const auto& [item, layer] : ViewLayers(form))
+        QObject::connect(item, &QAction::triggered, &form,
+                         [&form, item = item] { form.ViewItemClick(item); });
+    for (TMenuItem* item : {form.PB1, form.FundoPreto1, form.FundoFormulrio1})
+        QObject::connect(item, &QAction::triggered, &form, [&form, item] { form.PB1Click(item); });
+
+    QObject::connect(form.SpeedButton3, &QToolButton::clicked, &form, &TForm1::SpeedButton3Click);
+    QObject::connect(form.SpeedButton17, &QToolButton::clicked, &form, &TForm1::SpeedButton17Click);
+    QObject::connect(form.SpeedButton2, &QToolButton::clicked, &form, &TForm1::SpeedButton2Click);
+
+    for (QLineEdit* field : {form.GridXX, form.GridYY}) {
+        new NumEditFilter(field, true);
+        QObject::connect(field, &QLineEdit::textChanged, &form, &TForm1::GridXXChange);
+        // A click makes the field editable until the pointer next moves over the viewport.
+        EventHook::Install(field, QEvent::MouseButtonPress, [field](QEvent*) {
+            field->setReadOnly(false);
+            return false;
+        });
+    }
+}

@@ -1,0 +1,212 @@
+// Pointer moves over the viewport: coordinate readout, hover information, rubber band, pick
+// outline, panning with the right button, and grid or node snapping.
+#include "app/Form1.h"
+
+#include "app/controls/StatusBar.h"
+#include "model/Element.h"
+#include "model/Lookups.h"
+#include "model/ModelLists.h"
+#include "model/Node.h"
+#include "scene/Group.h"
+#include "scene/Lines.h"
+#include "scene/Viewer.h"
+#include "viewport/GridMath.h"
+#include "viewport/Pointer.h"
+#include "viewport/StatusTexts.h"
+#include "viewport/ViewerPixels.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+
+using korv::scene::Kind;
+using korv::scene::Object;
+using korv::scene::PickList;
+
+namespace {
+
+// What the status bar says about the object nearest under the pointer: the load names of a load
+// plane or of a nodal load line, the material and section of a bar; nothing for anything else.
+QString HoverInformation(const TForm1& form, const QPoint& pixel) {
+    const PickList hits = form.GLSceneViewer->pick(pixel - QPoint(1, 1), pixel + QPoint(1, 1));
+    const Object* nearest = hits.isEmpty() ? nullptr : hits.hit(0);
+    if (!nearest)
+        return {};
+    const QString& name = nearest->name();
+    if (nearest->kind() == Kind::Plane &&
+        (name.startsWith("LoadG") || name.startsWith("LoadL") || name.startsWith("LoadT"))) {
+        const int k = FindByNumber(*ElementList, name.mid(5).toInt());
+        if (k < 0)
+            return {};
+        const TElement* bar = (*ElementList)[k];
+        const QChar list = name.at(4);
+        return (list == 'G'   ? bar->RWLGlobal
+                : list == 'L' ? bar->RWLLocal
+                              : bar->RWLTemp)
+            .join(',');
+    }
+    if (nearest->kind() == Kind::Lines && name.startsWith("LOAD")) {
+        const int k = FindByNumber(*NodeList, name.mid(8).toInt());
+        return k < 0 ? QString() : (*NodeList)[k]->RWFList.join(',');
+    }
+    if (nearest->kind() == Kind::Element && name.startsWith("LineName")) {
+        const int k = FindObject(*ElementList, nearest);
+        return k < 0 ? QString() : BarHoverText((*ElementList)[k]->RWMat, (*ElementList)[k]->RWSec);
+    }
+    return {};
+}
+
+// The pick outline follows the pointer: vertex 1 (current X, first Y), vertex 2 the current
+// corner, vertex 3 (first X, current Y).
+void StretchOutline(TForm1& form, const QVector3D& corner) {
+    korv::scene::Lines* outline = form.ZRect;
+    outline->setVertex(1, QVector3D(corner.x(), outline->vertex(1).y(), corner.z()));
+    outline->setVertex(2, corner);
+    outline->setVertex(3, QVector3D(outline->vertex(3).x(), corner.y(), corner.z()));
+}
+
+void ShowCoordinates(TForm1& form) {
+    form.StatusBar->SetPanel(0, CoordinateText(form.HoverX, form.HoverY));
+}
+
+// The rubber band of a line tool ends at the hover point once the line has its first point.
+void FollowWithRubberBand(TForm1& form) {
+    if (!LineToolDown(form))
+        return;
+    form.LineBase->setColor(form.ElementColor);
+    if (form.LineStarted)
+        form.LineBase->setVertex(1, HoverPoint(form));
+}
+
+// The pick corner, the outline and the readout go to the snapped hover point at its pixel.
+void ShowSnappedPoint(TForm1& form, const QPoint& pixel) {
+    form.PickRect.Right = pixel.x();
+    form.PickRect.Bottom = pixel.y();
+    StretchOutline(form, HoverPoint(form) + PanOffset(form));
+    ShowCoordinates(form);
+}
+
+// The system pointer goes onto the snapped pixel, and the overlay with it.
+void MovePointerTo(TForm1& form, const QPoint& pixel) {
+    form.GLSceneViewer->movePointer(pixel);
+    form.CursorX = pixel.x();
+    form.CursorY = pixel.y();
+}
+
+void NoSnap(TForm1& form, const QPoint& pixel) {
+    form.SnapPixX = form.CursorX = pixel.x();
+    form.SnapPixY = form.CursorY = pixel.y();
+}
+
+// The model moves with the pointer by as much as the pointer moved since the last event.
+void PanTo(TForm1& form, const QPoint& pixel) {
+    form.SnapPixX = 0;
+    form.SnapPixY = 0;
+    const QVector3D shift = WorldAt(form, pixel) - WorldAt(form, {form.CursorX, form.CursorY});
+    form.DirectGroup->setPosition(form.DirectGroup->x() + shift.x(),
+                                  form.DirectGroup->y() + shift.y(), form.DirectGroup->z());
+    form.ZRect->setVisible(false);
+}
+
+// The overlay stays on its grid point until the pointer has moved half a spacing away from it in
+// X or in Y; then it lands on the grid point nearest to the pointer.
+void GridSnap(TForm1& form, const QPoint& pixel, double gx, double gy) {
+    const QVector3D anchor = WorldAt(form, {form.SnapPixX, form.SnapPixY});
+    const QVector3D pointer = WorldAt(form, pixel);
+    const double dx = std::abs(double(anchor.x()) - pointer.x());
+    const double dy = std::abs(double(anchor.y()) - pointer.y());
+    const QVector3D pan = PanOffset(form);
+    const QVector3D model = pointer - pan;
+    const QVector3D nearest(float(SnapToGrid(model.x(), gx) + pan.x()),
+                            float(SnapToGrid(model.y(), gy) + pan.y()), pan.z());
+    const QPoint nearestPixel = PixelOfWorld(*form.GLSceneViewer, nearest);
+    bool renewed = false;
+    if (dx >= gx / 2) {
+        form.SnapPixX = nearestPixel.x();
+        renewed = true;
+    }
+    if (dy >= gy / 2) {
+        form.SnapPixY = nearestPixel.y();
+        renewed = true;
+    }
+    const QPoint snapPixel(form.SnapPixX, form.SnapPixY);
+    if (renewed)
+        MovePointerTo(form, snapPixel);
+    const QVector3D hover = WorldAt(form, snapPixel) - pan;
+    SetHoverPoint(form, QVector3D(float(SnapToGrid(hover.x(), gx)),
+                                  float(SnapToGrid(hover.y(), gy)), hover.z()));
+    ShowSnappedPoint(form, snapPixel);
+    FollowWithRubberBand(form);
+}
+
+// A node whose drawn disc reaches into the 10 x 10 pixel square around the pointer pulls the
+// overlay, the pointer and the hover point onto itself.
+void NodeSnap(TForm1& form, const QPoint& pixel) {
+    const PickList hits = form.GLSceneViewer->pick(pixel - QPoint(5, 5), pixel + QPoint(5, 5));
+    const Object* node = nullptr;
+    for (int i = 0; i < hits.count() && !node; ++i)
+        if (hits.hit(i) && hits.hit(i)->kind() == Kind::Node)
+            node = hits.hit(i);
+    if (!node) {
+        NoSnap(form, pixel);
+        return;
+    }
+    SetHoverPoint(form, node->position());
+    const QPoint nodePixel = PixelOfWorld(*form.GLSceneViewer, node->position() + PanOffset(form));
+    form.SnapPixX = nodePixel.x();
+    form.SnapPixY = nodePixel.y();
+    MovePointerTo(form, nodePixel);
+    ShowSnappedPoint(form, nodePixel);
+    if (LineToolDown(form)) {
+        form.LineBase->setColor(form.ElementColor);
+        if (!form.LineStarted)
+            form.LineBase->setVertex(0, node->position());
+        form.LineBase->setVertex(1, node->position());
+    }
+}
+
+} // namespace
+
+void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
+    const QPoint pixel = event->position().toPoint();
+    GridXX->setReadOnly(true);
+    GridYY->setReadOnly(true);
+    const bool panning = RightButtonAlone(*event);
+    if (InResultMode) {
+        if (panning)
+            PanTo(*this, pixel);
+        CursorX = pixel.x();
+        CursorY = pixel.y();
+        GLCadencer1->start();
+        return;
+    }
+
+    StatusBar->SetPanel(1, HoverInformation(*this, pixel));
+    GLCadencer1->start();
+    const QVector3D world = WorldAt(*this, pixel);
+    PickRect.Right = pixel.x();
+    PickRect.Bottom = pixel.y();
+    StretchOutline(*this, world);
+    SetHoverPoint(*this, world - PanOffset(*this));
+    ShowCoordinates(*this);
+    FollowWithRubberBand(*this);
+    if (panning)
+        PanTo(*this, pixel);
+
+    // Snapping serves the drawing tools only.
+    const bool mayAttract = !panning && !SpeedButton1->isChecked();
+    const double gx = GridSpacing(GridXX->text());
+    const double gy = GridSpacing(GridYY->text());
+    if (mayAttract && SpeedButton4->isChecked() && gx * gy != 0)
+        GridSnap(*this, pixel, gx, gy);
+    else if (mayAttract && SpeedButton5->isChecked())
+        NodeSnap(*this, pixel);
+    else
+        NoSnap(*this, pixel);
+
+    StatusBar->repaint();
+    GLCadencer1->start();
+}

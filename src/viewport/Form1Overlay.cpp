@@ -1,0 +1,66 @@
+// The cursor overlay drawn over every frame, and the redraw pump that repaints on demand.
+#include "app/Form1.h"
+
+#include "app/controls/Panel.h"
+#include "platform/ErrorHandler.h"
+#include "scene/Viewer.h"
+#include "viewport/Connections.h"
+#include "viewport/EventHook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
+    if (HideCursor)
+        return;
+    const int cx = CursorX;
+    const int cy = CursorY;
+    canvas.setPen(QColor(0x00, 0xDD, 0x00));
+    canvas.setBrush(Qt::NoBrush);
+    canvas.drawRect(cx - 10, cy - 10, 20, 20);
+    if (SpeedButton2->isChecked()) {
+        canvas.drawLine(0, cy, GLSceneViewer->width(), cy);
+        canvas.drawLine(cx, 0, cx, GLSceneViewer->height());
+    } else {
+        canvas.drawLine(cx - 10, cy, cx + 10, cy);
+        canvas.drawLine(cx, cy - 10, cx, cy + 10);
+    }
+    canvas.fillRect(cx - 2, cy - 3, 5, 5, QColor(0xFF, 0x00, 0x00));
+}
+
+void TForm1::GLCadencer1Progress() {
+    GLCadencer1->stop();
+    GLSceneViewer->repaint();
+}
+
+void TForm1::pi1MouseMove() {
+    GLCadencer1->stop();
+}
+
+void ConnectViewportInput(TForm1& form) {
+    form.GLCadencer1 = new QTimer(&form);
+    form.GLCadencer1->setSingleShot(true);
+    form.GLCadencer1->setInterval(0);
+    QObject::connect(form.GLCadencer1, &QTimer::timeout, &form, &TForm1::GLCadencer1Progress);
+
+    auto* viewer = form.GLSceneViewer;
+    QObject::connect(viewer, &korv::scene::Viewer::mouseMoved, &form, [&form](QMouseEvent* e) {
+        korv::runCommand([&] { form.GLSceneViewerMouseMove(e); });
+    });
+    QObject::connect(viewer, &korv::scene::Viewer::mousePressed, &form, [&form](QMouseEvent* e) {
+        korv::runCommand([&] { form.GLSceneViewerMouseDown(e); });
+    });
+    QObject::connect(viewer, &korv::scene::Viewer::postRender, &form,
+                     &TForm1::GLSceneViewerPostRender);
+
+    for (const QList<TPanel*>& panels : {form.MenuBodies, form.MenuTitles})
+        for (QWidget* panel : panels) {
+            panel->setMouseTracking(true);
+            EventHook::Install(panel, QEvent::MouseMove, [&form](QEvent*) {
+                form.pi1MouseMove();
+                return false;
+            });
+        }
+}

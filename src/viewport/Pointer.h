@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPoint>
+#include <QVector3D>
+
+class TForm1;
+class QMouseEvent;
+
+// Small shared pieces of the viewport's mouse handling.
+
+// The shift state of a right-button drag: the right button alone, no key and no other button.
+bool RightButtonAlone(const QMouseEvent& event);
+// "Linha" or "PLinha" is down.
+bool LineToolDown(const TForm1& form);
+// The pan offset: model coordinates are world coordinates minus this.
+QVector3D PanOffset(const TForm1& form);
+QVector3D WorldAt(const TForm1& form, const QPoint& pixel);
+QVector3D HoverPoint(const TForm1& form);
+void SetHoverPoint(TForm1& form, const QVector3D& point);
+void ResetLineBase(TForm1& form);
