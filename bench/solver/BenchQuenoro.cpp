@@ -1,0 +1,97 @@
+// Wall time and peak memory of quenoro.exe on rectangular frames of growing size, linear and
+// non-linear, and how the time splits between its phases (measured in this process with the
+// same code). Run by hand: bench_quenoro [largest bar count, default 50000].
+
+#include "RectangularFrame.h"
+#include "Run.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProcessRun {
+    int exitCode = -1;
+    double seconds = 0;
+    long peakKilobytes = 0;
+};
+
+ProcessRun runSolverIn(const fs::path& folder) {
+    const auto begin = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start the solver");
+    if (child == 0) {
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        execl(QUENORO_EXE, "quenoro.exe", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    ProcessRun run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.peakKilobytes = usage.ru_maxrss;
+    return run;
+}
+
+void benchmark(const fs::path& folder, int bars, bool nonlinear) {
+    const quenoro::test::TestModel model = quenoro::bench::rectangularFrame(bars, nonlinear);
+    std::ofstream(folder / "default.lib", std::ios::binary) << quenoro::test::defaultLibText(model);
+    const ProcessRun run = runSolverIn(folder);
+    if (run.exitCode != 0)
+        throw std::runtime_error("quenoro.exe failed on " + std::to_string(bars) + " bars");
+    const auto inputBytes = fs::file_size(folder / "default.lib");
+    const auto outputBytes = fs::file_size(folder / "esforcos") + fs::file_size(folder / "desnov");
+
+    quenoro::PhaseTimes t;
+    quenoro::runAnalysis(folder.string(), &t);
+    std::printf("%-10s %6zu %7zu %8.3f %7.1f %6.3f %6.3f %6.3f %6.3f %6.3f %4d %4d %6.1f %6.1f\n",
+                nonlinear ? "nonlinear" : "linear", model.bars.size(),
+                model.nodes.size() + 4 * model.bars.size(), run.seconds, run.peakKilobytes / 1024.0,
+                t.parse, t.assembly, t.factorisation, t.recovery, t.write, t.factorisations,
+                t.increments, inputBytes / 1048576.0, outputBytes / 1048576.0);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int largest = argc > 1 ? std::atoi(argv[1]) : 50000;
+    std::string pattern = (fs::temp_directory_path() / "bench-quenoro-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        return 1;
+    const fs::path folder = pattern;
+    std::printf("%-10s %6s %7s %8s %7s %6s %6s %6s %6s %6s %4s %4s %6s %6s\n", "analysis", "bars",
+                "nodes", "wall s", "peak MB", "parse", "assemb", "factor", "recov", "write", "fact",
+                "incr", "in MB", "out MB");
+    try {
+        for (const int bars : {100, 1000, 10000, 50000})
+            if (bars <= largest)
+                benchmark(folder, bars, false);
+        for (const int bars : {100, 1000})
+            if (bars <= largest)
+                benchmark(folder, bars, true);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        fs::remove_all(folder);
+        return 1;
+    }
+    fs::remove_all(folder);
+    std::printf("phases in seconds, measured in-process; parse includes building the "
+                "structure, recovery the results along the bars\n");
+    return 0;
+}
