@@ -20,7 +20,7 @@ constexpr double turnLimit = 0.2; // radians a piece may turn in one increment
 constexpr int iterationLimit = 25;
 constexpr int quickIterations = 4; // an increment this easy lets the next one grow
 constexpr double divergence = 1e6; // growth of the out-of-balance force that ends an increment
-constexpr double roundingFloor = 1e3 * std::numeric_limits<double>::epsilon();
+constexpr double roundingFloor = 16 * std::numeric_limits<double>::epsilon();
 
 double squaredNorm(const std::vector<double>& v, const std::vector<char>& held, bool wantHeld) {
     double sum = 0;

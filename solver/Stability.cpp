@@ -4,18 +4,30 @@
 
 namespace quenoro {
 
-void factoriseStable(const Structure& structure, const SparseSystem& system,
-                     Factorisation& factorisation) {
+namespace {
+
+[[noreturn]] void mechanism(const Structure& structure, const SparseSystem& system, int equation) {
     const std::string reason = "the structure is a mechanism";
-    if (!factorisation.factorise(system.matrix()))
-        throw SolverError(reason);
-    const int equation = factorisation.mechanismEquation(system.matrix());
-    if (equation < 0)
-        return;
-    for (int dof = 0; dof < structure.dofCount; ++dof)
+    for (int dof = 0; equation >= 0 && dof < structure.dofCount; ++dof)
         if (system.equationOf(dof) == equation)
             throw SolverError(reason + " (free: " + structure.describeDof(dof) + ")");
     throw SolverError(reason);
+}
+
+} // namespace
+
+void factoriseStable(const Structure& structure, const SparseSystem& system,
+                     Factorisation& factorisation) {
+    // A direction that no piece stiffens at all, such as one of a node without elements.
+    const SparseMatrix& k = system.matrix();
+    for (int c = 0; c < k.cols(); ++c)
+        if (!(k.valuePtr()[k.outerIndexPtr()[c]] > 0))
+            mechanism(structure, system, c);
+    if (!factorisation.factorise(k))
+        mechanism(structure, system, -1);
+    const int equation = factorisation.mechanismEquation(k);
+    if (equation >= 0)
+        mechanism(structure, system, equation);
 }
 
 } // namespace quenoro

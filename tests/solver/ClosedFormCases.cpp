@@ -209,6 +209,16 @@ ClosedFormCase hingedBothEnds() {
     return k;
 }
 
+// A bar element spans its load like a simply supported beam and passes it to its nodes.
+ClosedFormCase barElementWithSpanLoad() {
+    ClosedFormCase k = simplySupportedUniform();
+    k.name = "BarElementWithSpanLoad";
+    k.model.nodes[1].fixed = pinned;
+    k.model.bars[0].frame = false;
+    k.nodeDisplacements = {{1, {0, 0, 0}}, {2, {0, 0, 0}}};
+    return k;
+}
+
 // Two equal cantilevers joined by a hinge that carries a force: each takes half of it.
 ClosedFormCase hingeJoiningCantilevers() {
     const double L = 4, P = 10, h = P / 2;
@@ -375,6 +385,7 @@ std::vector<ClosedFormCase> closedFormCases() {
             proppedCantilever(),
             hingedEndEqualsPropped(),
             hingedBothEnds(),
+            barElementWithSpanLoad(),
             hingeJoiningCantilevers(),
             inclinedCantilever(false),
             inclinedCantilever(true),

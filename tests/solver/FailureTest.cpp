@@ -84,6 +84,12 @@ TestModel columnBeyondBucklingLoad() {
     return m;
 }
 
+TestModel nodeWithoutElements() {
+    TestModel m = cantilever();
+    m.nodes.push_back(TestNode{9, 9, {}, {}, {3, 0, 0}});
+    return m;
+}
+
 TestModel barOfZeroLength() {
     TestModel m = cantilever();
     m.nodes[1].x = 0;
@@ -123,6 +129,7 @@ const FailureCase cases[] = {
      "positive section height"},
     {"BarOfZeroLength", model(barOfZeroLength), "zero length"},
     {"BeamOnTwoRollers", model(beamOnTwoRollers), "mechanism (free: node"},
+    {"NodeWithoutElements", model(nodeWithoutElements), "mechanism (free: node 3, direction X)"},
     {"SquareTrussWithoutDiagonal", model(squareWithoutDiagonal), "mechanism"},
     {"MomentOnTrussNode", model(momentOnTrussNode), "node 3 carries a moment"},
     {"NonlinearBeyondLimitLoad", model([] { return shallowTruss(5, true); }),
