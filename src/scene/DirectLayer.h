@@ -9,7 +9,7 @@ namespace korv::scene {
 
 // A layer drawn by its owner's callback at every redraw, in the layer's own frame. Picking runs
 // the callback too: the layer is hit where its points and lines meet the pick rectangle (texts
-// are not hit).
+// are not hit). The callback runs inside paint events, so it must not throw.
 class DirectLayer : public Object {
 public:
     using RenderFunction = std::function<void(DirectCanvas&)>;

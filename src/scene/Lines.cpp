@@ -63,7 +63,6 @@ void Lines::setSplineMode(SplineMode mode) {
 
 void Lines::setUseVertexColors(bool use) {
     useVertexColors_ = use;
-    pathValid_ = false;
 }
 
 void Lines::setStipple(std::uint16_t pattern) {

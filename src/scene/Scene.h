@@ -20,9 +20,11 @@ public:
     Group& root() { return *root_; }
     const Group& root() const { return *root_; }
 
+private:
+    friend class Object;
+    friend class Viewer;
     PickIndex& pickIndex() const { return *pickIndex_; }
 
-private:
     std::unique_ptr<PickIndex> pickIndex_;
     std::unique_ptr<Group> root_;
 };

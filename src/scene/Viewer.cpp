@@ -67,6 +67,8 @@ PickList Viewer::pick(const QPoint& corner, const QPoint& oppositeCorner) const 
 QImage Viewer::snapshot() {
     // 32 bits per pixel, and the format the raster engine blends fastest.
     QImage image(size(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
     QPainter painter(&image);
     renderFrame(painter);
     return image;
