@@ -53,9 +53,6 @@ TForm1::TForm1() {
     Timer1->setInterval(2000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    OpenMenuIndex = -1;
-    ProjectDir.clear();
-    ProjectName.clear();
     SetModelContext(&Model);
 
     ConnectCommands();
