@@ -6,8 +6,10 @@
 #include "analysis/ResultReader.h"
 #include "analysis/SolverInput.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -120,12 +122,12 @@ double bestMilliseconds(const std::function<void()>& work) {
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
     TestModel model;
     buildFrame(model);
     QTemporaryDir folder;
     const QString input = folder.filePath("default.lib");
-    const CombinationTable combinations = {QStringList(21, "h"),
-                                           {"1.4", "1.4", "1.4", "0.84"}};
+    const CombinationTable combinations = {QStringList(21, "h"), {"1.4", "1.4", "1.4", "0.84"}};
     const double writing = bestMilliseconds([&] {
         WriteSolverInput({model.view(), 0, combinations, SolverRun::combination(1)}, input);
     });
@@ -140,9 +142,9 @@ int main(int argc, char** argv) {
         QProcess solver;
         solver.setWorkingDirectory(folder.path());
         solver.setProcessChannelMode(QProcess::ForwardedChannels);
-        solver.start(QString::fromLocal8Bit(argv[1]), {});
+        solver.start(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), {});
         if (!solver.waitForFinished(-1) || solver.exitCode() != 0) {
-            std::fprintf(stderr, "the solver failed\n");
+            std::fprintf(stderr, "the solver failed: %s\n", qPrintable(solver.errorString()));
             return 1;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisModel.h"
 #include "model/Element.h"
+#include "model/ModelLists.h"
 #include "model/Node.h"
 
 // A model of its own lists, built item by item, with the references an analysis run reads.
@@ -61,6 +62,17 @@ public:
         return {nodes, elements, materials, sections, cloads, dloads, temps};
     }
 
+    // Hands every item over to the program's model lists, which then own them.
+    void moveToProgramLists() {
+        moveItems(nodes, *NodeList);
+        moveItems(elements, *ElementList);
+        moveItems(materials, *MaterialList);
+        moveItems(sections, *SectionList);
+        moveItems(cloads, *CLoadList);
+        moveItems(dloads, *DLoadList);
+        moveItems(temps, *TempList);
+    }
+
     TSObjectList<TNode> nodes;
     TSObjectList<TElement> elements;
     TSObjectList<TMaterial> materials;
@@ -68,4 +80,12 @@ public:
     TSObjectList<TCLoad> cloads;
     TSObjectList<TLLoad> dloads;
     TSObjectList<TTemp> temps;
+
+private:
+    template <class T> static void moveItems(TSObjectList<T>& from, TSObjectList<T>& to) {
+        while (from.Count() > 0) {
+            to.Add(from[0]);
+            from.Delete(0);
+        }
+    }
 };

@@ -1,0 +1,61 @@
+#include "analysis/ExchangeFiles.h"
+#include "analysis/ProcessingFatalError.h"
+#include "analysis/ProgramEnd.h"
+#include "analysis/ResultReader.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/controls/StringGrid.h"
+#include "model/ModelLists.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+ResultCase resultCase(const TForm1& form, SolverRun::Kind series, const QString& fileName,
+                      int index) {
+    ResultCase c;
+    c.Series = series;
+    c.Index = index;
+    c.MemberFile = fileName;
+    c.NodalFile = ExchangeFile(form.StartDir, "desnov");
+    c.ReactionFile = ExchangeFile(form.StartDir, "fort.22");
+    c.LongestBar = LongestBar(*ElementList);
+    c.NodeCount = NodeList->Count();
+    return c;
+}
+
+void readCase(TForm1& form, const ResultCase& c) {
+    if (ReadCaseResults(c, form.Results, form.Report, form.ResultFile) ==
+        ReadOutcome::ResultFileMissing)
+        EndAfterMissingResultFile(form);
+}
+
+} // namespace
+
+void TForm1::LoadBasicResults(const QString& FileName, int Index) {
+    ResultCase c = resultCase(*this, SolverRun::Kind::BasicLoadCase, FileName, Index);
+    c.CaseCount = Form6->StringGrid1->Tag;
+    c.ReportSwitch = CBD->isChecked();
+    c.NodalSection = CBD->isChecked() || CCBD->isChecked();
+    c.CaseName = Form6->StringGrid1->Cells(1, Index);
+    readCase(*this, c);
+}
+
+void TForm1::LoadResults(const QString& FileName, int Index) {
+    ResultCase c = resultCase(*this, SolverRun::Kind::Combination, FileName, Index);
+    c.CaseCount = Form5->StringGrid1->RowCount() - 1;
+    c.ReportSwitch = CCBD->isChecked();
+    readCase(*this, c);
+}
+
+void TForm1::Scan() {
+    if (ResultFile)
+        ScanToMarker(*ResultFile);
+}
+
+void EndAfterMissingResultFile(TForm1& form) {
+    korv::showInformation("Erro de Processamento.\rO programa será encerrado.");
+    static_cast<void>(form); // the return to edit view joins here once the result view exists
+    endProgram();
+}

@@ -1,0 +1,87 @@
+#include "analysis/ExchangeFiles.h"
+#include "analysis/ProcessingFatalError.h"
+#include "analysis/ProgressBox.h"
+#include "analysis/SolverInput.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/controls/StringGrid.h"
+#include "platform/ExternalProgram.h"
+#include "platform/MessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextEdit>
+
+#include <exception>
+
+namespace {
+
+QString runText(const SolverRun& run) {
+    const QString kind =
+        run.kind == SolverRun::Kind::BasicLoadCase ? "Carregamento Básico " : "Combinação ";
+    return kind + QString::number(run.number) + ": Processando...";
+}
+
+CombinationTable combinationCells() {
+    const TStringGrid& grid = *Form5->StringGrid1;
+    CombinationTable table;
+    for (int row = 0; row < grid.RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid.ColCount(); ++col)
+            cells.append(grid.Cells(col, row));
+        table.append(cells);
+    }
+    return table;
+}
+
+void readResults(TForm1& form, const SolverRun& run, bool lastRun) {
+    const QString members = ExchangeFile(form.StartDir, "esforcos");
+    if (!QFile::exists(members))
+        EndAfterMissingResultFile(form);
+    if (run.kind == SolverRun::Kind::BasicLoadCase) {
+        form.LoadBasicResults(members, run.number - 1);
+    } else {
+        form.LoadResults(members, run.number - 1);
+        if (lastRun)
+            form.MSG->hide();
+    }
+}
+
+// Input file, solver, results. The run's exchange files go at its end, also when an error ends
+// the command in the middle of it; only the fatal end of the program leaves them.
+void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
+    try {
+        const CombinationTable combinations = combinationCells();
+        WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations, run});
+        ShowProgressText(*form.MSG, form, runText(run));
+        korv::ExternalProgram solver;
+        if (solver.start("quenoro.exe", QDir::currentPath())) {
+            solver.wait();
+            readResults(form, run, lastRun);
+        } else {
+            korv::showMessage("Erro ao iniciar o programa de processamento!");
+        }
+    } catch (const std::exception&) {
+        DeleteExchangeFiles(form.StartDir);
+        throw;
+    }
+    DeleteExchangeFiles(form.StartDir);
+}
+
+} // namespace
+
+void TForm1::CreateFile() {
+    // The exchange folder stays the current folder from here on; a missing one is not reported.
+    QDir::setCurrent(ExchangeFolder(StartDir));
+    BasicReactions.clear();
+    CombReactions.clear();
+    const TStringGrid& cases = *Form6->StringGrid1;
+    for (int row = 0; row < cases.Tag; ++row)
+        if (!cases.Cells(1, row).isEmpty())
+            runSolver(*this, SolverRun::basicLoadCase(row + 1), false);
+    const int rows = Form5->StringGrid1->RowCount();
+    for (int k = 1; k < rows; ++k)
+        runSolver(*this, SolverRun::combination(k), k == rows - 1);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "../app/AppFixture.h"
+#include "TestModel.h"
+
+#include "analysis/ProgramEnd.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/controls/StringGrid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// Thrown by the program end of the tests, which must not go on where the program would have
+// ended.
+struct ProgramEnded {};
+
+// The program's windows with a start folder of their own, whose exchange folder "files" is
+// empty, and an end of the program that the test observes.
+class RunFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        ASSERT_TRUE(start.isValid());
+        ASSERT_TRUE(QDir(start.path()).mkdir("files"));
+        Form1->StartDir = start.path();
+        previousEnd = setProgramEndHandler([this] {
+            ++programEnds;
+            throw ProgramEnded{};
+        });
+    }
+
+    void TearDown() override {
+        setProgramEndHandler(previousEnd);
+        ElementList->Clear();
+        NodeList->Clear();
+        MaterialList->Clear();
+        SectionList->Clear();
+        CLoadList->Clear();
+        DLoadList->Clear();
+        TempList->Clear();
+        AppFixture::TearDown();
+    }
+
+    QString exchange(const QString& name = {}) const { return start.path() + "/files/" + name; }
+    // What the runs left in the exchange folder, the solver itself aside.
+    QStringList leftInExchange() const {
+        QStringList names = QDir(exchange()).entryList(QDir::Files);
+        names.removeAll("quenoro.exe");
+        return names;
+    }
+
+    void basicLoadCases(const QStringList& names) {
+        for (int row = 0; row < names.size(); ++row)
+            Form6->StringGrid1->SetCells(1, row, names[row]);
+        Form6->StringGrid1->Tag = int(names.size());
+    }
+    // Rows of factors: self-weight, then cases 1, 2, ...; missing cells hold "1".
+    void combinations(const QList<QStringList>& rows) {
+        TStringGrid& grid = *Form5->StringGrid1;
+        grid.SetRowCount(int(rows.size()) + 1);
+        for (int k = 0; k < rows.size(); ++k)
+            for (int col = 0; col < TForm5::Columns; ++col)
+                grid.SetCells(col, k + 1, rows[k].value(col, "1"));
+    }
+
+    QTemporaryDir start;
+    TestModel model; // moved to the program's lists by the test
+    int programEnds = 0;
+
+private:
+    ProgramEndHandler previousEnd;
+};
