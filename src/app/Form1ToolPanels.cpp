@@ -47,7 +47,7 @@ void TForm1::CreateToolPanels() {
         title->setCursor(Qt::PointingHandCursor);
         Colour(title, QColor(60, 90, 140), Qt::white);
         QFont small = title->font();
-        small.setPixelSize(11);
+        small.setPixelSize(10);
         title->setFont(small);
         SetHeight(title, TitleHeight);
         SetAlign(title, TAlign::alTop);
