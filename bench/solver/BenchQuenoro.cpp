@@ -5,6 +5,7 @@
 #include "RectangularFrame.h"
 #include "Run.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +28,10 @@ struct ProcessRun {
     long peakKilobytes = 0;
 };
 
+// The peak memory of a child counts the image it had before exec, a copy of this process: so
+// this process holds no model while it starts one, and gives back its free memory first.
 ProcessRun runSolverIn(const fs::path& folder) {
+    malloc_trim(0);
     const auto begin = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0)
@@ -48,22 +52,57 @@ ProcessRun runSolverIn(const fs::path& folder) {
     return run;
 }
 
-void benchmark(const fs::path& folder, int bars, bool nonlinear) {
+// The same analysis in a child of this process, with its phases timed.
+quenoro::PhaseTimes timePhases(const fs::path& folder) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        throw std::runtime_error("cannot time the phases");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        quenoro::PhaseTimes times;
+        try {
+            quenoro::runAnalysis(folder.string(), &times);
+        } catch (...) {
+            _exit(1);
+        }
+        const bool written = write(channel[1], &times, sizeof times) == sizeof times;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    quenoro::PhaseTimes times;
+    const bool read = ::read(channel[0], &times, sizeof times) == sizeof times;
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (child < 0 || !read)
+        throw std::runtime_error("cannot time the phases");
+    return times;
+}
+
+struct InputSize {
+    std::size_t bars = 0, solverNodes = 0;
+};
+
+InputSize writeInput(const fs::path& folder, int bars, bool nonlinear) {
     const quenoro::test::TestModel model = quenoro::bench::rectangularFrame(bars, nonlinear);
     std::ofstream(folder / "default.lib", std::ios::binary) << quenoro::test::defaultLibText(model);
+    return {model.bars.size(), model.nodes.size() + 4 * model.bars.size()};
+}
+
+void benchmark(const fs::path& folder, int bars, bool nonlinear) {
+    const InputSize size = writeInput(folder, bars, nonlinear);
     const ProcessRun run = runSolverIn(folder);
     if (run.exitCode != 0)
         throw std::runtime_error("quenoro.exe failed on " + std::to_string(bars) + " bars");
     const auto inputBytes = fs::file_size(folder / "default.lib");
     const auto outputBytes = fs::file_size(folder / "esforcos") + fs::file_size(folder / "desnov");
-
-    quenoro::PhaseTimes t;
-    quenoro::runAnalysis(folder.string(), &t);
+    const quenoro::PhaseTimes t = timePhases(folder);
     std::printf("%-10s %6zu %7zu %8.3f %7.1f %6.3f %6.3f %6.3f %6.3f %6.3f %4d %4d %6.1f %6.1f\n",
-                nonlinear ? "nonlinear" : "linear", model.bars.size(),
-                model.nodes.size() + 4 * model.bars.size(), run.seconds, run.peakKilobytes / 1024.0,
-                t.parse, t.assembly, t.factorisation, t.recovery, t.write, t.factorisations,
-                t.increments, inputBytes / 1048576.0, outputBytes / 1048576.0);
+                nonlinear ? "nonlinear" : "linear", size.bars, size.solverNodes, run.seconds,
+                run.peakKilobytes / 1024.0, t.parse, t.assembly, t.factorisation, t.recovery,
+                t.write, t.factorisations, t.increments, inputBytes / 1048576.0,
+                outputBytes / 1048576.0);
     std::fflush(stdout);
 }
 
