@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "QtApp.h"
-
 #include <cmath>
 
 namespace {
@@ -16,7 +14,7 @@ struct ConversionCase {
     float scale;
 };
 
-class Conversion : public testing::TestWithParam<ConversionCase>, WithQtApp {
+class Conversion : public testing::TestWithParam<ConversionCase> {
 protected:
     Conversion() {
         viewer.resize(GetParam().width, GetParam().height);

@@ -1,4 +1,3 @@
-#include "QtApp.h"
 #include "scene/DirectLayer.h"
 #include "scene/Disk.h"
 #include "scene/Group.h"
@@ -17,7 +16,7 @@ namespace {
 using namespace korv::scene;
 
 // 400 x 300 pixels at scale 1: 0.25 units per pixel, the world origin at pixel (200, 150).
-class Picking : public testing::Test, WithQtApp {
+class Picking : public testing::Test {
 protected:
     Picking() {
         viewer.resize(400, 300);

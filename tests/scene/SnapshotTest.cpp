@@ -1,4 +1,3 @@
-#include "QtApp.h"
 #include "platform/Error.h"
 #include "scene/DirectLayer.h"
 #include "scene/Lines.h"
@@ -26,7 +25,7 @@ bool near(QRgb pixel, QColor expected, int tolerance = 40) {
 }
 
 // 400 x 300 pixels at scale 1: 0.25 units per pixel, the world origin at pixel (200, 150).
-class Snapshot : public testing::Test, WithQtApp {
+class Snapshot : public testing::Test {
 protected:
     Snapshot() {
         viewer.resize(400, 300);
