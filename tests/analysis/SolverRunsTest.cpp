@@ -170,4 +170,12 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
     EXPECT_TRUE(leftInExchange().isEmpty());
 }
 
+TEST_F(SolverRunsTest, ScanMovesTheSharedReaderPastTheNextMarker) {
+    Form1->ResultFile.emplace(QByteArray("a\r\n#1\r\nb\n"));
+    Form1->Scan();
+    EXPECT_EQ(Form1->ResultFile->readLine(), "b");
+    Form1->ResultFile.reset();
+    Form1->Scan(); // no file open: nothing to move
+}
+
 } // namespace
