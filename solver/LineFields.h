@@ -20,7 +20,6 @@ public:
     int integer(std::size_t index) const;
     bool flag(std::size_t index) const; // 0 or 1
     std::string_view text(std::size_t index) const { return fields.at(index); }
-    int lineNumber() const { return line; }
 
     [[noreturn]] void fail(const std::string& what) const;
 
