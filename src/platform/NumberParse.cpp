@@ -86,23 +86,16 @@ bool mantissaIsZero(const RealParts& parts) {
            parts.fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
-std::optional<double> convert(const RealParts& parts) {
+// `token` has passed the grammar, which is a subset of what from_chars reads once a leading "+"
+// is dropped, so it converts in place without building a second text.
+std::optional<double> convert(const RealParts& parts, std::string_view token) {
     const double zero = parts.negative ? -0.0 : 0.0;
     if (mantissaIsZero(parts))
         return zero;
-    std::string text;
-    text.reserve(parts.whole.size() + parts.fraction.size() + parts.exponent.size() + 4);
-    if (parts.negative)
-        text.push_back('-');
-    text.append(parts.whole.empty() ? "0" : parts.whole);
-    text.push_back('.');
-    text.append(parts.fraction);
-    text.push_back('e');
-    if (parts.exponentNegative)
-        text.push_back('-');
-    text.append(parts.exponent.empty() ? "0" : parts.exponent);
+    if (token.front() == '+')
+        token.remove_prefix(1);
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::from_chars(token.data(), token.data() + token.size(), value);
     if (result.ec == std::errc::result_out_of_range || !std::isfinite(value))
         return leadingExponent(parts) + exponentValue(parts) > 0 ? std::nullopt
                                                                  : std::optional<double>(zero);
@@ -137,7 +130,7 @@ std::optional<double> parseReal(std::string_view token) {
     const std::optional<RealParts> parts = splitReal(token);
     if (!parts)
         return std::nullopt;
-    return convert(*parts);
+    return convert(*parts, token);
 }
 
 std::optional<int> parseInteger(std::string_view token) {
