@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scene/DirectLayer.h"
 #include "scene/Scene.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ struct ModelGroups {
     Group* finalPosition;
     Group* diagram;
     Group* colorDiagram;
+    DirectLayer* numbers = nullptr; // node and bar numbers, when a benchmark adds them
 };
 
 ModelGroups makeModelGroups(Scene& scene);

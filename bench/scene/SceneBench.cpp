@@ -1,5 +1,7 @@
 // Times the scene layer on model-like scenes of 1 000, 10 000 and 50 000 bars at 1280 x 800:
-// building the scene, a full repaint, and the hover (2 x 2) and node snap (10 x 10) picks.
+// building the scene, a full repaint (snapshot, shown widget, and with node and bar numbers),
+// and the hover (2 x 2) and node snap (10 x 10) picks, also right after a rubber band move or a
+// pan.
 #include "ModelLikeScene.h"
 
 #include "scene/DirectLayer.h"
@@ -42,11 +44,31 @@ struct Figures {
     double build;
     double firstPick;
     double repaint;
+    double widgetRepaint;
+    double labelledRepaint;
     double pick2;
     double pick10;
     double pickAfterEdit;
     double pickAfterPan;
 };
+
+// The node and bar number labels, drawn as the main window's label layers draw them.
+void addNumberLabels(ModelGroups& groups, float scale) {
+    groups.numbers = groups.pan->add<DirectLayer>();
+    groups.numbers->setRender([&groups, scale](DirectCanvas& canvas) {
+        canvas.setColor({0, 0, 0, 1});
+        const QVector3D offset(0.05f / scale, 0.5f / scale, 0);
+        int i = 0;
+        for (const Object* node : groups.nodes->children())
+            canvas.drawText(node->position() + offset, QString::asprintf("%5d", ++i));
+        i = 0;
+        for (const Object* bar : groups.elements->children()) {
+            const auto& line = static_cast<const Lines&>(*bar);
+            canvas.drawText((line.vertex(0) + line.vertex(1)) / 2 + offset,
+                            QString::asprintf("%5d", ++i));
+        }
+    });
+}
 
 int countObjects(const Object& object) {
     int count = 1;
@@ -82,6 +104,15 @@ Figures measure(int bars, const QString& pictures) {
     f.firstPick = millisecondsOf([&] { viewer.pick(QPoint(639, 399), QPoint(641, 401)); }, 1);
     viewer.snapshot(); // warms the glyph and gradient caches
     f.repaint = millisecondsOf([&] { viewer.snapshot(); }, 10);
+    viewer.show();
+    QApplication::processEvents();
+    viewer.redraw();
+    f.widgetRepaint = millisecondsOf([&] { viewer.redraw(); }, 10);
+    viewer.hide();
+    addNumberLabels(groups, scale);
+    viewer.snapshot();
+    f.labelledRepaint = millisecondsOf([&] { viewer.snapshot(); }, 10);
+    groups.numbers->setVisible(false);
     const int picks = 400;
     f.pick2 = millisecondsOf(
         [&] {
@@ -122,13 +153,14 @@ int main(int argc, char** argv) {
     writePictures(pictures.path());
     std::printf("Scene layer at 1280 x 800 (times in ms; picks are the mean of 400 at random "
                 "pixels)\n");
-    std::printf("%7s %7s %8s | %7s %7s %7s %7s %7s %9s %9s\n", "bars", "nodes", "objects", "build",
-                "index", "repaint", "pick2", "pick10", "move+pick", "pan+pick");
+    std::printf("%7s %7s %8s | %7s %7s %7s %7s %7s %7s %7s %9s %9s\n", "bars", "nodes", "objects",
+                "build", "index", "repaint", "widget", "labels", "pick2", "pick10", "move+pick",
+                "pan+pick");
     for (const int bars : {1000, 10000, 50000}) {
         const Figures f = measure(bars, pictures.path());
-        std::printf("%7d %7d %8d | %7.1f %7.1f %7.2f %7.3f %7.3f %9.3f %9.3f\n", f.bars, f.nodes,
-                    f.objects, f.build, f.firstPick, f.repaint, f.pick2, f.pick10, f.pickAfterEdit,
-                    f.pickAfterPan);
+        std::printf("%7d %7d %8d | %7.1f %7.1f %7.2f %7.2f %7.2f %7.3f %7.3f %9.3f %9.3f\n", f.bars,
+                    f.nodes, f.objects, f.build, f.firstPick, f.repaint, f.widgetRepaint,
+                    f.labelledRepaint, f.pick2, f.pick10, f.pickAfterEdit, f.pickAfterPan);
     }
     return 0;
 }

@@ -2,12 +2,13 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <cmath>
 
 namespace korv::scene {
 
 namespace {
 
-// Enough for the labels of a large model; beyond it the texts are laid out afresh.
+// Enough for the numbers of a large model in a few colours; beyond it pictures are made afresh.
 constexpr int maxKept = 200000;
 
 } // namespace
@@ -15,22 +16,36 @@ constexpr int maxKept = 200000;
 LabelTexts::LabelTexts() : font_(QStringLiteral("Sans Serif")) {
     font_.setStyleHint(QFont::SansSerif);
     font_.setPixelSize(10);
-    ascent_ = QFontMetrics(font_).ascent();
 }
 
-void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QString& text) {
-    auto it = laidOut_.find(text);
-    if (it == laidOut_.end()) {
-        if (laidOut_.size() >= maxKept)
-            laidOut_.clear();
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font_);
-        it = laidOut_.insert(text, laidOut);
+void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QString& text,
+                      const QColor& color) {
+    const Picture& p = picture(text, color);
+    if (p.image.isNull())
+        return;
+    const QPoint origin(int(std::lround(baselineStart.x())), int(std::lround(baselineStart.y())));
+    painter.drawImage(origin + p.topLeft, p.image);
+}
+
+const LabelTexts::Picture& LabelTexts::picture(const QString& text, const QColor& color) {
+    const auto key = qMakePair(text, color.rgb());
+    auto it = pictures_.find(key);
+    if (it != pictures_.end())
+        return *it;
+    if (pictures_.size() >= maxKept)
+        pictures_.clear();
+    Picture p;
+    const QRect bounds = QFontMetrics(font_).boundingRect(text).adjusted(-1, -1, 1, 1);
+    if (!text.trimmed().isEmpty() && !bounds.isEmpty()) {
+        p.topLeft = bounds.topLeft();
+        p.image = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        p.image.fill(Qt::transparent);
+        QPainter painter(&p.image);
+        painter.setFont(font_);
+        painter.setPen(color);
+        painter.drawText(-bounds.topLeft(), text);
     }
-    painter.setFont(font_);
-    // Static texts are placed by their top-left corner.
-    painter.drawStaticText(QPointF(baselineStart.x(), baselineStart.y() - ascent_), *it);
+    return *pictures_.insert(key, p);
 }
 
 } // namespace korv::scene

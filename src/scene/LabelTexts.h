@@ -2,24 +2,32 @@
 
 #include <QFont>
 #include <QHash>
-#include <QStaticText>
+#include <QImage>
+#include <QPair>
 
 class QPainter;
 
 namespace korv::scene {
 
 // Short texts of the direct layers (node and bar numbers, axis names) in the 10-pixel sans font.
-// Each text is laid out once and kept, since the same numbers are drawn at every redraw.
+// Each text is drawn once per colour into a small picture that later redraws only copy: a model
+// shows the same thousands of numbers at every redraw. Texts land on whole pixels.
 class LabelTexts {
 public:
     LabelTexts();
     // Draws the text with its baseline starting at the point.
-    void draw(QPainter& painter, const QPointF& baselineStart, const QString& text);
+    void draw(QPainter& painter, const QPointF& baselineStart, const QString& text,
+              const QColor& color);
 
 private:
+    struct Picture {
+        QImage image;   // null for texts of blanks only
+        QPoint topLeft; // from the baseline start
+    };
+    const Picture& picture(const QString& text, const QColor& color);
+
     QFont font_;
-    int ascent_ = 0;
-    QHash<QString, QStaticText> laidOut_;
+    QHash<QPair<QString, QRgb>, Picture> pictures_;
 };
 
 } // namespace korv::scene

@@ -45,8 +45,7 @@ public:
     void drawText(const QVector3D& point, const QString& text, const QPointF& offset) override {
         static LabelTexts labels;
         const QPointF p = toPixel_.map(point.x(), point.y());
-        painter_.setPen(color_);
-        labels.draw(painter_, QPointF(p.x() + offset.x(), p.y() - offset.y()), text);
+        labels.draw(painter_, QPointF(p.x() + offset.x(), p.y() - offset.y()), text, color_);
     }
 
 private:
