@@ -7,6 +7,7 @@
 #include "scene/Lines.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -16,7 +17,19 @@ TForm3* Form3 = nullptr;
 TLabeledEdit::TLabeledEdit(QWidget* parent, QLabel* label)
     : QLineEdit("0", parent), EditLabel(label) {
     setFixedWidth(100);
-    new NumEditFilter(this, false);
+    connect(this, &QLineEdit::textChanged, this, [this] { NumChange(this); });
+}
+
+void TLabeledEdit::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    constexpr char16_t Backspace = 8;
+    if (text.size() == 1 && (text.at(0).isPrint() || text.at(0) == QChar(Backspace))) {
+        QChar key = text.at(0);
+        NumKeyPress(this, key, false);
+        if (key.isNull())
+            return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TLabeledEdit::setVisible(bool visible) {

@@ -7,13 +7,19 @@ class QLabel;
 class QPushButton;
 class TForm1;
 
-// A numeric field with its caption on its left; the caption comes and goes with the field.
+// A numeric field (negative numbers allowed) with its caption on its left; the caption comes and
+// goes with the field.
 class TLabeledEdit : public QLineEdit {
 public:
     TLabeledEdit(QWidget* parent, QLabel* label);
     void setVisible(bool visible) override;
 
     QLabel* EditLabel;
+
+protected:
+    // Typed characters go through the numeric key filter; Esc, Enter and Tab are not characters
+    // to filter and go on to the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The line entry dialog: bars drawn from typed coordinates, one segment after another, each

@@ -9,6 +9,7 @@
 #include "model/Node.h"
 #include "platform/MessageBoxes.h"
 #include "scene/DirectCanvas.h"
+#include "scene/DirectLayer.h"
 #include "scene/Group.h"
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLineEdit>
 #include <QSpontaneKeyEvent>
@@ -47,6 +49,8 @@ protected:
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         form->Timer1Timer();
+        // The pointer starts over the menu bar, wherever the last test left it.
+        QCursor::setPos(form->mapToGlobal(QPoint(1, 1)));
         QApplication::processEvents();
     }
 

@@ -1,0 +1,96 @@
+// The line entry dialog: bars from typed coordinates.
+#include "../viewport/ViewportFixture.h"
+
+#include "editing/LineEntryDialog.h"
+
+#include <QPushButton>
+
+namespace {
+
+class LineEntryDialogTest : public ViewportTest {
+protected:
+    void SetUp() override {
+        ViewportTest::SetUp();
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);  // "Linha"
+        QTest::mouseClick(form->SpeedButton16, Qt::LeftButton); // "Teclado"
+        ASSERT_TRUE(Form3->isVisible());
+    }
+    void type(TLabeledEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    QStringList fields() const {
+        return {Form3->LE1->text(), Form3->LE2->text(), Form3->LE3->text(), Form3->LE4->text()};
+    }
+    void confirm() { QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton); }
+};
+
+TEST_F(LineEntryDialogTest, ConfirmDrawsAndTheEndBecomesTheNextStart) {
+    type(Form3->LE3, "5");
+    confirm();
+    ASSERT_EQ(ElementList->Count(), 1);
+    EXPECT_EQ(node(0)->position(), QVector3D(0, 0, 0));
+    EXPECT_EQ(node(1)->position(), QVector3D(5, 0, 0));
+    EXPECT_EQ(fields(), (QStringList{"5", "0", "5", "0"}));
+    EXPECT_EQ(form->LineBase->vertex(1), QVector3D());
+    EXPECT_TRUE(Form3->isVisible());
+
+    confirm(); // equal texts: nothing
+    EXPECT_EQ(ElementList->Count(), 1);
+    EXPECT_EQ(form->NodeCounter, 2);
+
+    type(Form3->LE4, "-2.5");
+    confirm();
+    ASSERT_EQ(ElementList->Count(), 2);
+    EXPECT_EQ(node(2)->position(), QVector3D(5, -2.5f, 0));
+}
+
+TEST_F(LineEntryDialogTest, FieldsTakeOnlyNumbers) {
+    type(Form3->LE1, "-1x2.5.3");
+    EXPECT_EQ(Form3->LE1->text(), "-12.53");
+    type(Form3->LE2, "");
+    QTest::keyClick(Form3->LE2, Qt::Key_Backspace);
+    EXPECT_EQ(Form3->LE2->text(), "0");
+}
+
+TEST_F(LineEntryDialogTest, TextThatIsNoNumberIsReportedAndChangesNothing) {
+    type(Form3->LE1, "-");
+    type(Form3->LE3, "5");
+    confirm();
+    EXPECT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
+    EXPECT_EQ(ElementList->Count(), 0);
+    EXPECT_EQ(fields(), (QStringList{"-", "0", "5", "0"}));
+}
+
+TEST_F(LineEntryDialogTest, SameNumbersWrittenDifferentlyMakeNothing) {
+    type(Form3->LE1, "1");
+    type(Form3->LE3, "1.0");
+    confirm();
+    EXPECT_EQ(ElementList->Count(), 0);
+    EXPECT_EQ(fields(), (QStringList{"1.0", "0", "1.0", "0"}));
+}
+
+TEST_F(LineEntryDialogTest, CancelEscAndCloseAllEndTheDialog) {
+    const std::function<void()> endings[] = {
+        [] { QTest::mouseClick(Form3->BitBtn2, Qt::LeftButton); },
+        [this] {
+            type(Form3->LE2, "3");
+            QTest::keyClick(Form3->windowHandle(), Qt::Key_Escape);
+        },
+        [] { Form3->close(); },
+    };
+    for (const auto& end : endings) {
+        if (!Form3->isVisible())
+            QTest::mouseClick(form->SpeedButton16, Qt::LeftButton);
+        ASSERT_TRUE(Form3->isVisible());
+        type(Form3->LE1, "7");
+        end();
+        EXPECT_FALSE(Form3->isVisible());
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_FALSE(form->SpeedButton16->isChecked());
+        EXPECT_EQ(fields(), (QStringList{"0", "0", "0", "0"}));
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// Number labels, the grid, the background schemes and the View items.
+#include "ViewportFixture.h"
+
+#include "model/TextOut.h"
+#include "scene/DirectLayer.h"
+
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+using korv::scene::Color;
+
+const Color Red{1, 0, 0, 1};
+
+class LayersTest : public ViewportTest {};
+
+TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
+    drawBar(0, 0, 10, 0);
+    drawBar(10, 0, 10, 20);
+    form->DelNodeLine(bar(0));
+
+    RecordingCanvas nodeLabels;
+    form->NNumberRender(nodeLabels);
+    ASSERT_EQ(nodeLabels.texts.size(), 2u);
+    EXPECT_EQ(nodeLabels.texts[0].text, "    1"); // node number 2
+    EXPECT_EQ(nodeLabels.texts[0].at, TextRasterPosition(scale(), 10, 0, 0));
+    EXPECT_EQ(nodeLabels.texts[1].text, "    2"); // node number 3
+    EXPECT_EQ(nodeLabels.texts[0].color, (Color{0, 0, 0, 1}));
+
+    RecordingCanvas barLabels;
+    form->ENumberRender(barLabels);
+    ASSERT_EQ(barLabels.texts.size(), 1u);
+    EXPECT_EQ(barLabels.texts[0].text, "    1"); // bar number 2
+    EXPECT_EQ(barLabels.texts[0].at, TextRasterPosition(scale(), 10, 10, 0));
+    EXPECT_EQ(barLabels.texts[0].color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(LayersTest, GridHasAPointAtEveryVisibleMultiple) {
+    form->DirectGroup->setX(7); // panned: the grid stays on the model's multiples
+    RecordingCanvas grid;
+    form->XYGridRender(grid);
+    ASSERT_FALSE(grid.points.empty());
+    const QVector3D low = viewer->screenToWorld(QPointF(0, viewer->height())) - pan();
+    const QVector3D high = viewer->screenToWorld(QPointF(viewer->width(), 0)) - pan();
+    const int columns = int(std::floor(high.x() / 5) - std::ceil(low.x() / 5)) + 1;
+    const int rows = int(std::floor(high.y() / 5) - std::ceil(low.y() / 5)) + 1;
+    EXPECT_GE(int(grid.points.size()), columns * rows);
+    EXPECT_LE(int(grid.points.size()), (columns + 1) * (rows + 1));
+    for (const QVector3D& point : grid.points) {
+        EXPECT_EQ(std::fmod(point.x(), 5.0f), 0.0f);
+        EXPECT_EQ(std::fmod(point.y(), 5.0f), 0.0f);
+    }
+}
+
+TEST_F(LayersTest, GridSpacingThatIsNotAPositiveNumber) {
+    const struct {
+        const char* text;
+        bool onYAxis;
+    } cases[] = {{"", true}, {"abc", true}, {"0.001", false}};
+    for (const auto& c : cases) {
+        form->GridXX->setText(c.text);
+        RecordingCanvas grid;
+        form->XYGridRender(grid);
+        if (c.onYAxis) {
+            ASSERT_FALSE(grid.points.empty()) << c.text;
+            for (const QVector3D& point : grid.points)
+                EXPECT_EQ(point.x(), 0.0f) << c.text;
+        } else {
+            EXPECT_TRUE(grid.points.empty()) << c.text; // points closer than 3 pixels
+        }
+    }
+    EXPECT_EQ(form->GridXX->text(), "0.001");
+}
+
+TEST_F(LayersTest, SpacingFieldsAreEditableAfterAClickUntilTheViewport) {
+    QTest::mouseClick(form->GridXX, Qt::LeftButton);
+    EXPECT_FALSE(form->GridXX->isReadOnly());
+    form->GridXX->setFocus();
+    form->GridXX->selectAll();
+    QTest::keyClicks(form->GridXX, "-2x.5");
+    EXPECT_EQ(form->GridXX->text(), "2.5");
+    EXPECT_TRUE(form->GLCadencer1->isActive());
+    QTest::mouseMove(viewer, QPoint(100, 100));
+    EXPECT_TRUE(form->GridXX->isReadOnly());
+    EXPECT_TRUE(form->GridYY->isReadOnly());
+}
+
+TEST_F(LayersTest, BlackBackgroundKeepsTheSelectionRed) {
+    drawBar(0, 0, 10, 0);
+    drawBar(10, 0, 20, 0);
+    drawBar(20, 0, 30, 0);
+    form->Selection.emplace();
+    for (int i : {0, 1}) {
+        form->Selection->append(bar(i));
+        bar(i)->Rescale(Red, scale());
+    }
+
+    form->FundoPreto1->trigger();
+    EXPECT_TRUE(form->FundoPreto1->isChecked());
+    EXPECT_FALSE(form->PB1->isChecked());
+    EXPECT_EQ(form->BackColor, 0u);
+    EXPECT_EQ(viewer->backgroundColor(), QColor(Qt::black));
+    EXPECT_EQ(bar(0)->color(), Red);
+    EXPECT_EQ(bar(1)->color(), Red);
+    EXPECT_EQ(bar(2)->color(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(node(0)->diffuse(), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(form->ForeColor.R, 1);
+
+    // Chosen again it does nothing: the wheel took the red off and it stays off.
+    wheel(viewer, -120);
+    form->FundoPreto1->trigger();
+    EXPECT_EQ(bar(0)->color(), (Color{1, 1, 1, 1}));
+
+    form->PB1->trigger();
+    EXPECT_EQ(viewer->backgroundColor(), QColor(Qt::white));
+    EXPECT_EQ(bar(0)->color(), Red);
+    EXPECT_EQ(bar(2)->color(), (Color{0.4f, 0.4f, 0.4f, 1}));
+    EXPECT_EQ(node(0)->diffuse(), (Color{0, 0, 0, 1}));
+}
+
+TEST_F(LayersTest, ViewItemsShowAndHideTheirLayers) {
+    const struct {
+        TMenuItem* item;
+        korv::scene::Object* layer;
+    } items[] = {{form->v0, form->Nodes},
+                 {form->v1, form->Elements},
+                 {form->v2, form->NNumber},
+                 {form->v3, form->ENumber},
+                 {form->v4, form->Vinculacao},
+                 {form->v5, form->Rotula},
+                 {form->v6, form->NLoad},
+                 {form->v7, form->DLoad},
+                 {form->v8, form->MemberOrientation}};
+    for (const auto& i : items) {
+        i.item->trigger();
+        EXPECT_FALSE(i.item->isChecked());
+        EXPECT_FALSE(i.layer->visible()) << i.item->text().toStdString();
+        i.item->trigger();
+        EXPECT_TRUE(i.layer->visible()) << i.item->text().toStdString();
+    }
+}
+
+TEST_F(LayersTest, RectanglePickRestoresLayersAsTheControlsSay) {
+    drawBar(0, 0, 10, 0);
+    form->v2->trigger(); // "Número dos Nós" off
+    click(pixelOf(-5, 5));
+    moveTo(pixelOf(15, -5));
+    click(pixelOf(15, -5));
+    EXPECT_FALSE(form->NNumber->visible());
+    EXPECT_TRUE(form->ENumber->visible());
+    EXPECT_TRUE(form->Axes->visible());
+    EXPECT_FALSE(form->XYGrid->visible());
+    EXPECT_EQ(bar(0)->color(), Red);
+}
+
+} // namespace

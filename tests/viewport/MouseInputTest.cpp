@@ -1,0 +1,292 @@
+// The pointer over the viewport: readout, hover information, snapping, panning, rectangle picks,
+// the line tools and the cursor overlay.
+#include "ViewportFixture.h"
+
+#include "viewport/StatusTexts.h"
+
+#include <QCursor>
+#include <set>
+
+namespace {
+
+class MouseInputTest : public ViewportTest {
+protected:
+    QString readout() const { return form->StatusBar->Panel(0); }
+    QString hoverText() const { return form->StatusBar->Panel(1); }
+    QPoint cursor() const { return {form->CursorX, form->CursorY}; }
+    QPoint systemPointer() const { return viewer->mapFromGlobal(QCursor::pos()); }
+    QVector3D hover() const { return {form->HoverX, form->HoverY, form->HoverZ}; }
+    // Pixels for a distance in model units at the current zoom.
+    int pixels(double units) const { return int(std::lround(units / unit())); }
+
+    // The nodes and bars of the selection, other hits passed over.
+    std::set<const korv::scene::Object*> selectedModel() const {
+        std::set<const korv::scene::Object*> objects;
+        for (int i = 0; form->Selection && i < form->Selection->count(); ++i) {
+            const korv::scene::Object* hit = form->Selection->hit(i);
+            if (hit && (hit->parent() == form->Nodes || hit->parent() == form->Elements))
+                objects.insert(hit);
+        }
+        return objects;
+    }
+    void pickRectangle(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers keys = {}) {
+        click(from);
+        moveTo(to);
+        click(to, keys);
+    }
+    void gridSnapWithLine() {
+        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // "Grid"
+        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton); // " Snp Grd"
+        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+        ASSERT_TRUE(form->SpeedButton4->isChecked());
+    }
+};
+
+TEST_F(MouseInputTest, ReadoutFollowsThePointerInModelCoordinates) {
+    // The pan is set so that pixel column 100 lies on the model's Y axis.
+    const QPoint onAxis(100, 80);
+    form->DirectGroup->setX(viewer->screenToWorld(QPointF(onAxis)).x());
+    moveTo(onAxis);
+    EXPECT_TRUE(readout().startsWith(" X = 0.00000000 | Y = ")) << readout().toStdString();
+    const QPoint next(140, 120);
+    moveTo(next);
+    const QVector3D model = modelAt(next);
+    EXPECT_EQ(readout(), CoordinateText(model.x(), model.y()));
+    EXPECT_EQ(cursor(), next);
+    EXPECT_TRUE(form->GridXX->isReadOnly());
+}
+
+TEST_F(MouseInputTest, HoverTellsWhatLiesUnderThePointer) {
+    drawBar(-30, 10, 20, 10);
+    drawBar(30, -20, 30, -5);
+    TElement* beam = bar(0);
+    const struct {
+        const char* material;
+        const char* section;
+        const char* shown;
+    } bars[] = {{"Aço", "", "Material: Aço"},
+                {"Aço", "I200", "Material: Aço | Seção: I200"},
+                {"", "I200", "Seção: I200"}};
+    for (const auto& b : bars) {
+        beam->RWMat = b.material;
+        beam->RWSec = b.section;
+        moveTo(pixelOf(-10, -30));
+        moveTo(pixelOf(-20, 10));
+        EXPECT_EQ(hoverText(), b.shown);
+    }
+
+    beam->RWLGlobal = QStringList{"G1", "G2"};
+    beam->ShowLoadPlanes();
+    moveTo(pixelOf(-5, 12)); // the global load plane sits above the middle of the bar
+    EXPECT_EQ(hoverText(), "G1,G2");
+
+    TNode* support = node(2);
+    support->RWFList = QStringList{"P1", "P2"};
+    support->ShowLoadSymbols(true);
+    moveTo(pixelOf(28, -20)); // the arrow of the horizontal force, left of the node
+    EXPECT_EQ(hoverText(), "P1,P2");
+
+    moveTo(pixelOf(-30, 10)); // a node
+    EXPECT_EQ(hoverText(), "");
+    moveTo(pixelOf(-10, -30)); // nothing
+    EXPECT_EQ(hoverText(), "");
+}
+
+TEST_F(MouseInputTest, GridSnapHoldsUntilHalfASpacing) {
+    gridSnapWithLine();
+    const QPoint origin = pixelOf(0, 0);
+    click(origin); // the line starts on the grid point
+    ASSERT_TRUE(form->LineStarted);
+    EXPECT_EQ(cursor(), origin);
+
+    moveTo(origin + QPoint(pixels(2), 0));
+    EXPECT_EQ(cursor(), origin);
+    EXPECT_EQ(hover(), QVector3D(0, 0, 0));
+    EXPECT_EQ(readout(), " X = 0.00000000 | Y = 0.00000000");
+    EXPECT_EQ(form->LineBase->vertex(1), QVector3D(0, 0, 0));
+
+    moveTo(origin + QPoint(pixels(3), 0));
+    const QPoint next = pixelOf(5, 0);
+    EXPECT_EQ(cursor(), next);
+    EXPECT_EQ(systemPointer(), next);
+    EXPECT_EQ(hover(), QVector3D(5, 0, 0));
+    EXPECT_EQ(readout(), " X = 5.00000000 | Y = 0.00000000");
+    EXPECT_EQ(form->LineBase->vertex(1), QVector3D(5, 0, 0));
+}
+
+TEST_F(MouseInputTest, NothingSnapsWithTheMouseTool) {
+    gridSnapWithLine();
+    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); // "Mouse"
+    const QPoint off = pixelOf(0, 0) + QPoint(pixels(2), pixels(1));
+    moveTo(off);
+    EXPECT_EQ(cursor(), off);
+    EXPECT_EQ(hover(), modelAt(off));
+}
+
+TEST_F(MouseInputTest, GridSpacingOfZeroTurnsGridSnappingOff) {
+    gridSnapWithLine();
+    form->GridYY->setText("");
+    EXPECT_EQ(form->GridYY->text(), "0");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const QPoint off = pixelOf(0, 0) + QPoint(pixels(2), pixels(1));
+    moveTo(off);
+    EXPECT_EQ(cursor(), off);
+    EXPECT_EQ(hover(), modelAt(off));
+}
+
+TEST_F(MouseInputTest, NodeSnapPullsTheOverlayOntoANearbyNode) {
+    drawBar(0, 0, 10, 0);
+    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton); // "Snp Pt"
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    const QPoint nodePixel = pixelOf(10, 0);
+    const int radius = int(std::ceil(node(1)->radius() / unit()));
+
+    moveTo(nodePixel + QPoint(0, 5)); // the square's edge passes through the node's centre
+    EXPECT_EQ(cursor(), nodePixel);
+    EXPECT_EQ(systemPointer(), nodePixel);
+    EXPECT_EQ(hover(), QVector3D(10, 0, 0));
+    EXPECT_EQ(readout(), " X = 10.00000000 | Y = 0.00000000");
+    EXPECT_EQ(form->LineBase->vertex(0), QVector3D(10, 0, 0));
+
+    const QPoint away = nodePixel + QPoint(0, 5 + radius + 2);
+    moveTo(away);
+    EXPECT_EQ(cursor(), away);
+    EXPECT_EQ(hover(), modelAt(away));
+}
+
+TEST_F(MouseInputTest, RightButtonDragPans) {
+    const QPoint from(200, 200);
+    const QPoint to(230, 180);
+    moveTo(from);
+    form->ZRect->setVisible(true);
+    const QVector3D shift =
+        viewer->screenToWorld(QPointF(to)) - viewer->screenToWorld(QPointF(from));
+    QTest::mousePress(viewer, Qt::RightButton, {}, from);
+    QTest::mouseMove(viewer, to);
+    QTest::mouseRelease(viewer, Qt::RightButton, {}, to);
+    EXPECT_EQ(pan(), shift);
+    EXPECT_FALSE(form->ZRect->visible());
+    EXPECT_EQ(cursor(), to);
+}
+
+TEST_F(MouseInputTest, RectanglePicksTheSameInEitherDirection) {
+    drawBar(-20, 0, 0, 0);
+    drawBar(0, 0, 20, 0);
+    drawBar(0, 25, 20, 25);
+    const QPoint topLeft = pixelOf(-25, 5);
+    const QPoint bottomRight = pixelOf(5, -5);
+
+    pickRectangle(topLeft, bottomRight);
+    // The second bar starts inside the rectangle; the third lies wholly outside it.
+    const std::set<const korv::scene::Object*> expected = {node(0), node(1), bar(0), bar(1)};
+    EXPECT_EQ(selectedModel(), expected);
+    EXPECT_EQ(bar(0)->color(), (korv::scene::Color{1, 0, 0, 1}));
+    EXPECT_FALSE(form->ZRect->visible());
+
+    pickRectangle(bottomRight, topLeft);
+    EXPECT_EQ(selectedModel(), expected);
+
+    pickRectangle(pixelOf(-40, -20), pixelOf(-30, -30)); // empty space
+    EXPECT_TRUE(selectedModel().empty());
+    EXPECT_EQ(bar(0)->color(), form->ElementColor);
+}
+
+TEST_F(MouseInputTest, ShiftAddsToTheSelectionAndCtrlShiftReplacesIt) {
+    drawBar(-20, 0, 0, 0);
+    drawBar(10, 20, 30, 20);
+    pickRectangle(pixelOf(-25, 5), pixelOf(-10, -5));
+    ASSERT_EQ(selectedModel(), (std::set<const korv::scene::Object*>{node(0), bar(0)}));
+
+    pickRectangle(pixelOf(5, 25), pixelOf(35, 15), Qt::ShiftModifier);
+    EXPECT_EQ(selectedModel(),
+              (std::set<const korv::scene::Object*>{node(0), bar(0), node(2), node(3), bar(1)}));
+    EXPECT_EQ(bar(0)->color(), (korv::scene::Color{1, 0, 0, 1}));
+    EXPECT_EQ(bar(1)->color(), (korv::scene::Color{1, 0, 0, 1}));
+
+    pickRectangle(pixelOf(5, 25), pixelOf(35, 15), Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(selectedModel(), (std::set<const korv::scene::Object*>{node(2), node(3), bar(1)}));
+    EXPECT_EQ(bar(0)->color(), form->ElementColor);
+}
+
+// A rectangle of no height picks what lies on its one-pixel strip.
+TEST_F(MouseInputTest, FlatRectanglePicksItsStrip) {
+    drawBar(0, -20, 0, 20);
+    drawBar(10, -20, 10, 20);
+    pickRectangle(pixelOf(-5, 0), pixelOf(5, 0));
+    EXPECT_EQ(selectedModel(), (std::set<const korv::scene::Object*>{bar(0)}));
+}
+
+TEST_F(MouseInputTest, ClickAfterIgnoreClickIsSwallowed) {
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        form->IgnoreClick = true;
+        click(pixelOf(0, 0), {}, button);
+        EXPECT_FALSE(form->IgnoreClick);
+        EXPECT_FALSE(form->LineStarted);
+    }
+    click(pixelOf(0, 0));
+    EXPECT_TRUE(form->LineStarted);
+}
+
+TEST_F(MouseInputTest, ResultViewOnlyPans) {
+    form->InResultMode = true;
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    click(pixelOf(0, 0));
+    click(pixelOf(10, 0));
+    EXPECT_FALSE(form->LineStarted);
+    EXPECT_EQ(NodeList->Count(), 0);
+    EXPECT_EQ(readout(), "");
+
+    const QPoint from(200, 200);
+    moveTo(from);
+    QTest::mousePress(viewer, Qt::RightButton, {}, from);
+    QTest::mouseMove(viewer, from + QPoint(20, 0));
+    QTest::mouseRelease(viewer, Qt::RightButton);
+    EXPECT_NEAR(pan().x(), 20 * unit(), 1e-5);
+}
+
+TEST_F(MouseInputTest, LineToolDrawsOnTheSecondClick) {
+    gridSnapWithLine();
+    click(pixelOf(0, 0));
+    click(pixelOf(0, 0)); // the same snapped point: a segment of no length
+    EXPECT_EQ(NodeList->Count(), 0);
+    EXPECT_FALSE(form->LineStarted);
+    EXPECT_EQ(form->LineBase->vertex(1), QVector3D());
+
+    click(pixelOf(0, 0));
+    click(pixelOf(10, 5));
+    ASSERT_EQ(ElementList->Count(), 1);
+    EXPECT_EQ(node(0)->position(), QVector3D(0, 0, 0));
+    EXPECT_EQ(node(1)->position(), QVector3D(10, 5, 0));
+    EXPECT_EQ(form->LineBase->vertex(0), QVector3D());
+}
+
+TEST_F(MouseInputTest, PolylineChainsUntilEsc) {
+    gridSnapWithLine();
+    QTest::mouseClick(form->SpeedButton9, Qt::LeftButton); // "PLinha"
+    click(pixelOf(0, 0));
+    click(pixelOf(10, 0));
+    click(pixelOf(10, 10));
+    ASSERT_EQ(ElementList->Count(), 2);
+    ASSERT_EQ(NodeList->Count(), 3);
+    EXPECT_EQ(bar(0)->RWNodeF, bar(1)->RWNodeI); // the middle node is shared
+    EXPECT_TRUE(form->LineStarted);
+    EXPECT_EQ(form->LineBase->vertex(0), QVector3D(10, 10, 0));
+
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->LineStarted);
+    EXPECT_EQ(form->LineBase->vertex(0), QVector3D());
+    click(pixelOf(20, 10)); // starts afresh
+    EXPECT_EQ(ElementList->Count(), 2);
+}
+
+TEST_F(MouseInputTest, OverlayIsDrawnUnlessTheAnalysisRuns) {
+    const QPoint at(150, 150);
+    moveTo(at);
+    EXPECT_EQ(viewer->snapshot().pixelColor(at), QColor(255, 0, 0));
+    EXPECT_EQ(viewer->snapshot().pixelColor(at + QPoint(10, 0)), QColor(0, 0xDD, 0));
+    form->HideCursor = true;
+    EXPECT_EQ(viewer->snapshot().pixelColor(at), QColor(Qt::white));
+}
+
+} // namespace
