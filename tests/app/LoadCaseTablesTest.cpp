@@ -173,6 +173,15 @@ TEST_F(CombinationsTest, CountControlAddsAndDropsRows) {
     EXPECT_EQ(spin->value(), 20) << "never more rows than the count can show";
 }
 
+TEST_F(CombinationsTest, HeadingsOnlyTableHoldsNoCellBelowThem) {
+    Form5->SpinEdit1Change(0);
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Cells(0, 1), "") << "the editor's cell is gone, and writing it stores nothing";
+    grid->SetCells(3, 5, "2");
+    EXPECT_EQ(grid->Cells(3, 5), "");
+    EXPECT_EQ(grid->Cells(0, 0), "Peso Próprio");
+}
+
 TEST_F(CombinationsTest, UpAndDownBeforeAnyClickKeepsHeadingsAndFactors) {
     StepCount(Qt::Key_Up, 1);
     StepCount(Qt::Key_Down, 1);

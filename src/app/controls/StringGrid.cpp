@@ -29,6 +29,9 @@ QString TStringGrid::Cells(int col, int row) const {
 }
 
 void TStringGrid::SetCells(int col, int row, const QString& text) {
+    // A cell outside the grid holds nothing (and the table would drop a new item there unfreed).
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount())
+        return;
     const int r = row - fixedRows(), c = col - fixedCols();
     QTableWidgetItem* cell = row < fixedRows()   ? horizontalHeaderItem(col)
                              : col < fixedCols() ? verticalHeaderItem(row)
