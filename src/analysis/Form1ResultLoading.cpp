@@ -56,6 +56,6 @@ void TForm1::Scan() {
 
 void EndAfterMissingResultFile(TForm1& form) {
     korv::showInformation("Erro de Processamento.\rO programa será encerrado.");
-    static_cast<void>(form); // the return to edit view joins here once the result view exists
+    form.EditMode();
     endProgram();
 }

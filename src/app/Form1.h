@@ -357,6 +357,17 @@ public:
     ResultRows& CombDispExt = Results.CombDispExt;
     ProcessingReport Report; // the processing report's text
 
+    // ---- Result view and edit view, result drawings (results/) ------------------------------
+    void ResultMode(); // enters result view at the end of a processing run
+    void EditMode();   // back to edit view: "Editar Estrutura", New, Open, fatal processing error
+    // Redraws every bar's result lines and the legend for the display kind in Sender's Tag (a
+    // kind button, or the combination selector or the scale control, which carry the kind).
+    void ToolButton11Click(QObject* Sender);
+    void ToolButton17Click(); // "Editar Estrutura"
+    void v9Click();           // "Posição Final"
+    void v10Click();          // "Diagrama de Esforços"
+    void v11Click();          // "Diagrama de Cores"
+
 protected:
     void showEvent(QShowEvent* event) override;
 

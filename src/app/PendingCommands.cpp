@@ -8,6 +8,4 @@ void TForm1::ConnectProjectCommands() {}
 
 void TForm1::ConnectAnalysisCommands() {}
 
-void TForm1::ConnectResultCommands() {}
-
 void TForm1::ConnectExchangeCommands() {}

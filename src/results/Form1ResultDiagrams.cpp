@@ -1,0 +1,111 @@
+// The result drawings of result view: for the chosen combination and display kind, every bar's
+// deformed shape or internal-force diagram, its colour line, and the legend.
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/controls/Panel.h"
+#include "app/controls/SpinEdit.h"
+#include "app/controls/StringGrid.h"
+#include "model/Element.h"
+#include "model/ModelLists.h"
+#include "results/BarResultLines.h"
+#include "results/CombinationResults.h"
+#include "results/ResultCaptions.h"
+#include "scene/Viewer.h"
+
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <cassert>
+
+using korv::scene::Color;
+using korv::scene::Lines;
+
+namespace {
+
+// The kind buttons carry their own kind; the combination selector and the scale control carry
+// the kind drawn last.
+int KindOf(const TForm1& form, const QObject* sender) {
+    if (sender == form.TrackBar1)
+        return form.TrackBar1->Tag;
+    if (sender == form.SpinEdit1)
+        return form.SpinEdit1->Tag;
+    const auto* button = dynamic_cast<const TToolButton*>(sender);
+    assert(button);
+    return button->Tag;
+}
+
+// The selector never names a combination beyond the table. Lowering it is part of this redraw,
+// not a change of its own.
+void LimitToCombinationTable(TSpinEdit& selector) {
+    const int combinations = Form5->StringGrid1->RowCount() - 1;
+    if (selector.value() > combinations) {
+        const QSignalBlocker quiet(&selector);
+        selector.setValue(combinations);
+    }
+}
+
+void ShowCaptions(TForm1& form, int kind, const std::optional<Extremes>& range) {
+    form.VarName->setText(KindCaption(kind));
+    form.Panel5->SetCaption(ScaleCaption(kind, form.TrackBar1->value() / 10.0));
+    const std::array<QString, 9> texts =
+        range ? LegendTexts(range->max, range->min) : std::array<QString, 9>{};
+    for (std::size_t j = 0; j < texts.size(); ++j)
+        form.LV[j]->setText(texts[j]);
+}
+
+void ClearResultLines(TElement& bar) {
+    for (Lines* line : {bar.RWFinalPos, bar.RWDiagram, bar.RWDBorderI, bar.RWDBorderF,
+                        bar.RWDBorderM, bar.RWColorDiagram})
+        line->clearVertices();
+}
+
+void AddVertices(Lines& line, const std::vector<QVector3D>& points) {
+    for (const QVector3D& point : points)
+        line.addVertex(point);
+}
+
+void ShowResultLines(TElement& bar, const BarResultLines& lines) {
+    AddVertices(*bar.RWFinalPos, lines.finalPosition);
+    AddVertices(*bar.RWDiagram, lines.diagram);
+    AddVertices(*bar.RWDBorderI, lines.borderStart);
+    AddVertices(*bar.RWDBorderF, lines.borderEnd);
+    for (std::size_t i = 0; i < lines.colorLine.size(); ++i) {
+        const RampColor& c = lines.colors[i];
+        bar.RWColorDiagram->addVertex(lines.colorLine[i],
+                                      Color{float(c.R), float(c.G), float(c.B), 0.0f});
+    }
+}
+
+BarEnds EndsOf(const TElement& bar) {
+    return {bar.vertex(0), bar.vertex(1), bar.RWComp};
+}
+
+} // namespace
+
+void TForm1::ToolButton11Click(QObject* Sender) {
+    const int kind = KindOf(*this, Sender);
+    TrackBar1->Tag = kind;
+    if (Sender == TrackBar1)
+        GLSceneViewer->setFocus();
+    SpinEdit1->Tag = kind;
+    LimitToCombinationTable(*SpinEdit1);
+    const CombinationResults results(Results, SpinEdit1->value() - 1);
+    if (kind == -1)
+        ToolButton11->setChecked(true);
+
+    const std::optional<Extremes> range = results.extremes(kind);
+    if (ElementList->Count() > 0)
+        ShowCaptions(*this, kind, range);
+    const double scale =
+        kind < 0 ? TrackBar1->value() / 10.0 : results.diagramScale(kind, TrackBar1->value());
+    for (int i = 0; i < ElementList->Count(); ++i) {
+        TElement& bar = *(*ElementList)[i];
+        ClearResultLines(bar);
+        // A bar the last run left no results for keeps its lines empty.
+        const std::optional<BarRows> rows = results.bar(i);
+        if (rows && range)
+            ShowResultLines(bar, DrawBarResults(EndsOf(bar), *rows, kind, scale, *range));
+    }
+    GLSceneViewer->update();
+}
