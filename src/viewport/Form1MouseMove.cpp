@@ -11,6 +11,7 @@
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
 #include "viewport/GridMath.h"
+#include "viewport/MovingParts.h"
 #include "viewport/Pointer.h"
 #include "viewport/StatusTexts.h"
 #include "viewport/ViewerPixels.h"
@@ -168,6 +169,31 @@ void NodeSnap(TForm1& form, const QPoint& pixel) {
     }
 }
 
+void EditViewMove(TForm1& form, const QPoint& pixel, bool panning) {
+    form.StatusBar->SetPanel(1, HoverInformation(form, pixel));
+    const QVector3D world = WorldAt(form, pixel);
+    form.PickRect.Right = pixel.x();
+    form.PickRect.Bottom = pixel.y();
+    StretchOutline(form, world);
+    SetHoverPoint(form, world - PanOffset(form));
+    ShowCoordinates(form);
+    FollowWithRubberBand(form);
+    if (panning)
+        PanTo(form, pixel);
+
+    // Snapping serves the drawing tools only.
+    const bool mayAttract = !panning && !form.SpeedButton1->isChecked();
+    const double gx = GridSpacing(form.GridXX->text());
+    const double gy = GridSpacing(form.GridYY->text());
+    if (mayAttract && form.SpeedButton4->isChecked() && gx * gy != 0)
+        GridSnap(form, pixel, gx, gy);
+    else if (mayAttract && form.SpeedButton5->isChecked())
+        NodeSnap(form, pixel);
+    else
+        NoSnap(form, pixel);
+    form.StatusBar->repaint();
+}
+
 } // namespace
 
 void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
@@ -175,38 +201,17 @@ void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
     GridXX->setReadOnly(true);
     GridYY->setReadOnly(true);
     const bool panning = RightButtonAlone(*event);
+    QRegion damage = MovingParts(*this);
     if (InResultMode) {
         if (panning)
             PanTo(*this, pixel);
         CursorX = pixel.x();
         CursorY = pixel.y();
-        GLCadencer1->start();
-        return;
+    } else {
+        EditViewMove(*this, pixel, panning);
     }
-
-    StatusBar->SetPanel(1, HoverInformation(*this, pixel));
-    GLCadencer1->start();
-    const QVector3D world = WorldAt(*this, pixel);
-    PickRect.Right = pixel.x();
-    PickRect.Bottom = pixel.y();
-    StretchOutline(*this, world);
-    SetHoverPoint(*this, world - PanOffset(*this));
-    ShowCoordinates(*this);
-    FollowWithRubberBand(*this);
-    if (panning)
-        PanTo(*this, pixel);
-
-    // Snapping serves the drawing tools only.
-    const bool mayAttract = !panning && !SpeedButton1->isChecked();
-    const double gx = GridSpacing(GridXX->text());
-    const double gy = GridSpacing(GridYY->text());
-    if (mayAttract && SpeedButton4->isChecked() && gx * gy != 0)
-        GridSnap(*this, pixel, gx, gy);
-    else if (mayAttract && SpeedButton5->isChecked())
-        NodeSnap(*this, pixel);
-    else
-        NoSnap(*this, pixel);
-
-    StatusBar->repaint();
+    damage += MovingParts(*this);
+    // The pump repaints only what moved; the whole viewport once the model itself has moved.
+    DamagedArea += panning ? QRegion(GLSceneViewer->rect()) : damage;
     GLCadencer1->start();
 }

@@ -32,7 +32,8 @@ void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
 
 void TForm1::GLCadencer1Progress() {
     GLCadencer1->stop();
-    GLSceneViewer->repaint();
+    GLSceneViewer->repaint(DamagedArea.isEmpty() ? QRegion(GLSceneViewer->rect()) : DamagedArea);
+    DamagedArea = QRegion();
 }
 
 void TForm1::pi1MouseMove() {

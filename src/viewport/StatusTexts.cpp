@@ -1,5 +1,7 @@
 #include "viewport/StatusTexts.h"
 
+#include <vector>
+
 namespace {
 
 QString Coordinate(double value) {

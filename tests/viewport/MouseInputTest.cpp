@@ -5,6 +5,7 @@
 #include "viewport/StatusTexts.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <set>
 
 namespace {
@@ -287,6 +288,34 @@ TEST_F(MouseInputTest, OverlayIsDrawnUnlessTheAnalysisRuns) {
     EXPECT_EQ(viewer->snapshot().pixelColor(at + QPoint(10, 0)), QColor(0, 0xDD, 0));
     form->HideCursor = true;
     EXPECT_EQ(viewer->snapshot().pixelColor(at), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+// A move repaints what it moved: the overlay where it was and where it is, the rubber band
+// before and after; a pan repaints everything.
+TEST_F(MouseInputTest, MoveRepaintsWhatMoved) {
+    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    click(QPoint(100, 100));
+    QApplication::processEvents();
+    ASSERT_TRUE(form->DamagedArea.isEmpty()); // the pump has repainted
+    form->GLCadencer1->stop();                // keep what the next move leaves to repaint
+    const QPoint to(300, 250);
+    moveTo(to);
+    form->GLCadencer1->stop();
+    const QRegion damage = form->DamagedArea;
+    EXPECT_TRUE(damage.contains(QPoint(100 + 10, 100 - 10)));
+    EXPECT_TRUE(damage.contains(to + QPoint(-10, 10)));
+    EXPECT_TRUE(damage.contains(QPoint(200, 175))); // along the rubber band
+    EXPECT_FALSE(damage.contains(QPoint(5, viewer->height() - 5)));
+
+    QTest::mousePress(viewer, Qt::RightButton, {}, to);
+    QTest::mouseMove(viewer, to + QPoint(5, 5));
+    QTest::mouseRelease(viewer, Qt::RightButton);
+    form->GLCadencer1->stop();
+    EXPECT_TRUE(form->DamagedArea.contains(QPoint(5, viewer->height() - 5)));
 }
 
 } // namespace

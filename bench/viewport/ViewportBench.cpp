@@ -1,0 +1,145 @@
+// Times the main window's viewport on a 10 000-bar model, zoomed to fit and with every label
+// shown: a pointer move in edit view (hover pick, snapping, readout and the repaint of the
+// viewport), Zoom All with the re-sizing of every node and bar, and drawing one more bar.
+// Run it in the run folder (the load pictures lie there), on a real or a virtual display.
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "model/ModelLists.h"
+#include "scene/Lines.h"
+#include "scene/Viewer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Spread {
+    double median;
+    double worst;
+};
+
+Spread timesOf(int repeats, const std::function<void(int)>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work(i);
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+void drawBar(TForm1& form, float x0, float y0, float x1, float y1) {
+    form.LineBase->setVertex(0, QVector3D(x0, y0, 0));
+    form.LineBase->setVertex(1, QVector3D(x1, y1, 0));
+    form.NodeLine(0);
+}
+
+// A lattice of square bays, horizontal and vertical bars, 10 000 bars in all.
+void buildFrame(TForm1& form, int bars) {
+    const int side = 71;
+    for (int row = 0; row <= side && ElementList->Count() < bars; ++row)
+        for (int column = 0; column < side && ElementList->Count() < bars; ++column) {
+            drawBar(form, column * 5.0f, row * 5.0f, (column + 1) * 5.0f, row * 5.0f);
+            if (row < side && ElementList->Count() < bars)
+                drawBar(form, column * 5.0f, row * 5.0f, column * 5.0f, (row + 1) * 5.0f);
+        }
+}
+
+// The pump repaints the viewport once the move has been handled.
+void settle(TForm1& form) {
+    do
+        QApplication::processEvents();
+    while (form.GLCadencer1->isActive());
+}
+
+Spread pointerMoves(TForm1& form, int repeats) {
+    korv::scene::Viewer* viewer = form.GLSceneViewer;
+    return timesOf(repeats, [&](int i) {
+        const QPointF at(100 + (i * 37) % (viewer->width() - 200),
+                         100 + (i * 53) % (viewer->height() - 200));
+        QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewer, &move);
+        settle(form);
+    });
+}
+
+void report(const char* what, const Spread& spread, double limit) {
+    std::printf("%-52s median %7.2f ms, worst %7.2f ms (limit %.0f ms)\n", what, spread.median,
+                spread.worst, limit);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CreateModelLists();
+    QApplication app(argc, argv);
+    CreateForms();
+    TForm1& form = *Form1;
+    form.show();
+    form.Timer1Timer();
+    settle(form);
+
+    QElapsedTimer building;
+    building.start();
+    buildFrame(form, 10000);
+    std::printf("%d bars, %d nodes built in %.0f ms; viewport %d x %d pixels\n",
+                ElementList->Count(), NodeList->Count(), building.nsecsElapsed() / 1e6,
+                form.GLSceneViewer->width(), form.GLSceneViewer->height());
+
+    report("Zoom All (centre, fit, re-size every node and bar)",
+           timesOf(10, [&](int) { form.Zoom_AllExecute(); }), 100);
+    report("repaint of the whole model with its labels",
+           timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
+    report("repaint of a 40 x 40 corner with labels",
+           timesOf(10, [&](int) { form.GLSceneViewer->repaint(QRect(100, 100, 40, 40)); }), 0);
+    form.v2->trigger();
+    form.v3->trigger();
+    report("repaint of a 40 x 40 corner without labels",
+           timesOf(10, [&](int) { form.GLSceneViewer->repaint(QRect(100, 100, 40, 40)); }), 0);
+    report("repaint without labels", timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
+    {
+        korv::scene::Viewer* viewer = form.GLSceneViewer;
+        report(
+            "hover pick without labels",
+            timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
+            0);
+        form.v2->trigger();
+        form.v3->trigger();
+        report(
+            "hover pick",
+            timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
+            0);
+    }
+
+    form.SpeedButton8->click(); // "Linha"
+    report("pointer move, no snap", pointerMoves(form, 100), 16);
+    form.SpeedButton3->click(); // "Grid"
+    form.SpeedButton4->click(); // " Snp Grd"
+    report("pointer move, grid snap, grid shown", pointerMoves(form, 100), 16);
+    form.SpeedButton5->click(); // "Snp Pt"
+    report("pointer move, node snap, grid shown", pointerMoves(form, 100), 16);
+
+    int next = 0;
+    report("drawing one more bar (two new nodes)",
+           timesOf(50,
+                   [&](int) {
+                       ++next;
+                       drawBar(form, -10.0f - next, -10.0f, -10.0f - next, -20.0f);
+                   }),
+           5);
+    report("drawing one more bar (to an existing node)",
+           timesOf(50, [&](int i) { drawBar(form, 0, 0, -1000.0f - i, 7.0f); }), 5);
+
+    DestroyForms();
+    return 0;
+}
