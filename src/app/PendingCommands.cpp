@@ -4,8 +4,6 @@
 // frame and do nothing. The folder that builds a group of them defines its Connect...Commands in
 // a file of its own and removes the empty one here.
 
-void TForm1::ConnectProjectCommands() {}
-
 void TForm1::ConnectAnalysisCommands() {}
 
 void TForm1::ConnectExchangeCommands() {}

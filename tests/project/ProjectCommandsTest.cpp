@@ -1,0 +1,349 @@
+// New, Open, Save and Save as from the menu and the tool bar, on real files.
+#include "ProjectFixture.h"
+
+#include "app/controls/Panel.h"
+#include "platform/ErrorHandler.h"
+#include "scene/Group.h"
+#include "scene/Viewer.h"
+
+#include <QDir>
+#include <QToolButton>
+
+namespace {
+
+class ProjectCommandsTest : public ProjectFixture {
+protected:
+    static void click(QToolButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QStringList filesInFolder() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+    static QStringList family(const QString& name) {
+        QStringList names;
+        for (const QString& suffix : FamilySuffixes)
+            names.append(name + suffix);
+        names.sort();
+        return names;
+    }
+
+    QStringList errors() const {
+        QStringList texts;
+        for (const Box& box : boxes)
+            if (box.kind == korv::MessageKind::Error)
+                texts.append(box.text);
+        return texts;
+    }
+
+    // The portal frame saved as `name`, then the program as after New.
+    void savedPortalFrame(const QString& name) {
+        portalFrame();
+        choose(name + ".lib");
+        Form1->Salvarcomo1->trigger();
+        for (const QString& file : family(name))
+            ASSERT_TRUE(QFile::exists(path(file))) << file.toStdString();
+        Form1->ToolButton1Click();
+        Form1->IgnoreClick = false;
+        boxes.clear();
+        dialogs.clear();
+    }
+
+    static QVector3D pan() { return Form1->DirectGroup->position(); }
+    static float sceneScale() { return Form1->GLSceneViewer->camera().SceneScale; }
+};
+
+TEST_F(ProjectCommandsTest, NewAsksEveryTimeAndCancelKeepsEverything) {
+    Form1->ProjectDir = path("");
+    Form1->ProjectName = "ponte";
+    answer = false;
+    click(Form1->ToolButton1);
+    portalFrame();
+    Form1->Novo1->trigger();
+    EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 2) << "also on an empty model";
+    EXPECT_EQ(boxes.value(0).text, LoseUnsavedData);
+    EXPECT_EQ(Form1->ProjectName, "ponte");
+    EXPECT_EQ(ElementList->Count(), 3);
+    EXPECT_EQ(MaterialList->Count(), 1);
+    EXPECT_EQ(Form6->StringGrid1->Tag, 2);
+    EXPECT_EQ(Form8->Edit1->text(), "Galpão");
+}
+
+TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport) {
+    portalFrame();
+    Form1->ProjectDir = path("");
+    Form1->ProjectName = "ponte";
+    Form1->DirectGroup->setPosition(5, 2, 0);
+    Form1->GLSceneViewer->camera().SceneScale = 3.5f;
+    Form1->ZoomStep = 0.7;
+    Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
+    Form1->CombEffortAlong.assign(3, ResultRows(1, {2.0}));
+    Form1->BasicDispAlong.assign(3, ResultRows(1, {3.0}));
+    Form1->CombReactions.assign(4, ResultRows(1, {4.0}));
+    Form1->Report.append("Relatório\r");
+    Form1->NLG->Tag = 1;
+    Form1->ToolButton21->Tag = -123;
+    Form1->ToolButton21->setEnabled(false);
+    Form1->ImportarDXF1->setEnabled(false);
+    Form1->IgnoreClick = true;
+    Form5->SpinEdit1->setValue(5);
+    Form5->StringGrid1->SetCells(3, 4, "2.5");
+
+    click(Form1->ToolButton1);
+
+    EXPECT_EQ(NodeList->Count() + ElementList->Count() + MaterialList->Count() +
+                  SectionList->Count() + CLoadList->Count() + DLoadList->Count() +
+                  TempList->Count(),
+              0);
+    EXPECT_EQ(Form1->Nodes->childCount() + Form1->Elements->childCount(), 0);
+    EXPECT_EQ(Form1->ProjectDir, "");
+    EXPECT_EQ(Form1->ProjectName, "");
+    EXPECT_EQ(pan(), QVector3D(0, 0, 0));
+    EXPECT_EQ(sceneScale(), 1.0f);
+    EXPECT_EQ(Form1->ZoomStep, 0.7);
+    EXPECT_TRUE(Form1->CombDispAlong.empty());
+    EXPECT_TRUE(Form1->CombEffortAlong.empty());
+    EXPECT_EQ(Form1->BasicDispAlong.size(), 3u);
+    EXPECT_EQ(Form1->CombReactions.size(), 4u);
+    EXPECT_EQ(Form1->Report.entries(), QStringList{"Relatório\r"});
+    EXPECT_EQ(Form1->NLG->Tag, 1);
+    EXPECT_EQ(Form1->ToolButton21->Tag, 0);
+    EXPECT_TRUE(Form1->ToolButton21->isEnabled());
+    EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
+    EXPECT_TRUE(Form1->IgnoreClick);
+
+    const TStringGrid& combinations = *Form5->StringGrid1;
+    EXPECT_EQ(Form5->SpinEdit1->value(), 1);
+    ASSERT_EQ(combinations.RowCount(), 2);
+    for (int col = 0; col < TForm5::Columns; ++col)
+        EXPECT_EQ(combinations.Cells(col, 1), "1") << col;
+    EXPECT_EQ(combinations.Cells(0, 0), "Peso Próprio");
+    const TStringGrid& cases = *Form6->StringGrid1;
+    EXPECT_EQ(cases.Tag, 0);
+    for (int row = 0; row < TForm6::Rows; ++row) {
+        EXPECT_EQ(cases.Cells(0, row), "Carregamento Básico " + QString::number(row + 1));
+        EXPECT_EQ(cases.Cells(1, row), "");
+    }
+    EXPECT_EQ(Form8->Edit1->text(), "");
+    EXPECT_EQ(Form8->Edit2->text(), "");
+
+    // Numbering goes on from the numbers issued before.
+    drawBar(0, 0, 1, 0);
+    EXPECT_EQ((*ElementList)[0]->RWIndex, 4);
+    EXPECT_EQ((*NodeList)[0]->RWIndex, 5);
+}
+
+TEST_F(ProjectCommandsTest, OpenAsksOnlyWhenAModelListHoldsSomething) {
+    // Tables and project data alone are no model.
+    Form6->StringGrid1->SetCells(1, 0, "Permanente");
+    Form8->Edit1->setText("Galpão");
+    click(Form1->ToolButton2);
+    EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 0);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Open);
+    EXPECT_EQ(dialogs[0].filter, "Arquivo|*.lib");
+    EXPECT_EQ(dialogs[0].defaultSuffix, "");
+    EXPECT_EQ(Form8->Edit1->text(), "Galpão") << "Cancel in the dialog changes nothing";
+
+    auto* heat = new TTemp;
+    heat->SetData("Sol", 10, 30, 1);
+    TempList->Add(heat);
+    answer = false;
+    Form1->Abrir1->trigger();
+    EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 1);
+    EXPECT_EQ(boxes.value(0).text, LoseUnsavedData);
+    EXPECT_EQ(dialogs.size(), 1) << "no dialog after Cancel";
+    EXPECT_EQ(TempList->Count(), 1);
+    EXPECT_EQ(Form1->ProjectName, "");
+}
+
+TEST_F(ProjectCommandsTest, NewAndOpenReturnToEditView) {
+    savedPortalFrame("ponte");
+    const struct {
+        const char* command;
+        QToolButton* button;
+    } commands[] = {{"New", Form1->ToolButton1}, {"Open", Form1->ToolButton2}};
+    choose("ponte.lib");
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(korv::runCommand([] { Form1->ResultMode(); }));
+        ASSERT_TRUE(Form1->InResultMode);
+        click(c.button);
+        EXPECT_FALSE(Form1->InResultMode);
+        EXPECT_TRUE(Form1->ToolButton9->isEnabled());
+        EXPECT_TRUE(Form1->pbg->isEnabled());
+        EXPECT_FALSE(Form1->ToolButton17->isVisibleTo(Form1));
+    }
+    EXPECT_TRUE(errors().isEmpty());
+    EXPECT_EQ(ElementList->Count(), 3) << "the project was opened";
+}
+
+TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
+    portalFrame();
+    click(Form1->ToolButton3);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Save);
+    EXPECT_EQ(dialogs[0].filter, "Arquivo |*.lib");
+    EXPECT_EQ(dialogs[0].defaultSuffix, "");
+    EXPECT_TRUE(filesInFolder().isEmpty()) << "Cancel writes nothing";
+    EXPECT_EQ(Form1->ProjectName, "");
+    EXPECT_FALSE(Form1->IgnoreClick);
+
+    // A name typed without an extension gives the same family.
+    choose("ponte");
+    click(Form1->ToolButton3);
+    EXPECT_EQ(filesInFolder(), family("ponte"));
+    EXPECT_EQ(Form1->ProjectDir, folder.path() + "/");
+    EXPECT_EQ(Form1->ProjectName, "ponte");
+    EXPECT_TRUE(Form1->IgnoreClick);
+
+    // Named: straight to the files, the click in the viewport left alone.
+    Form1->IgnoreClick = false;
+    Form8->Edit1->setText("Galpão 2");
+    Form1->Slvar1->trigger();
+    EXPECT_EQ(dialogs.size(), 2);
+    EXPECT_FALSE(Form1->IgnoreClick);
+    EXPECT_TRUE(bytes(path("ponte_cb.lib")).contains("Modelo=Galp\xe3o 2\r\n"));
+
+    // "Salvar como" always asks.
+    choose("viga.final.lib");
+    Form1->Salvarcomo1->trigger();
+    EXPECT_EQ(dialogs.size(), 3);
+    EXPECT_EQ(Form1->ProjectName, "viga");
+    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_EQ(filesInFolder(), family("ponte") + family("viga"));
+    EXPECT_TRUE(errors().isEmpty());
+}
+
+TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
+    savedPortalFrame("portico");
+    // Something to be replaced, and counters below the numbers in the files.
+    drawBar(10, 10, 12, 10);
+    Form1->NodeCounter = 0;
+    Form1->ElementCounter = 0;
+    Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
+    Form1->CombEffortAlong.assign(3, ResultRows(1, {2.0}));
+
+    choose("portico.lib");
+    click(Form1->ToolButton2);
+    ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+    EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 1);
+
+    ASSERT_EQ(NodeList->Count(), 4);
+    ASSERT_EQ(ElementList->Count(), 3);
+    EXPECT_EQ(Form1->Nodes->childCount(), 4);
+    EXPECT_EQ(Form1->Elements->childCount(), 3);
+    EXPECT_EQ(Form1->NodeCounter, 4);
+    EXPECT_EQ(Form1->ElementCounter, 3);
+    const TNode& top = *(*NodeList)[1];
+    EXPECT_EQ(top.position(), QVector3D(0, 3, 0));
+    EXPECT_EQ(top.RWFList, QStringList{"Vento"});
+    EXPECT_EQ(top.RWRecUX, 0.25);
+    EXPECT_EQ((*NodeList)[3]->RestraintCode(), 111);
+    const TElement& beam = *(*ElementList)[1];
+    EXPECT_EQ(beam.RWNodeI, 2);
+    EXPECT_EQ(beam.RWNodeF, 3);
+    EXPECT_EQ(beam.RWMat, "Aço");
+    EXPECT_EQ(beam.RWLGlobal, QStringList{"Telhado"});
+    EXPECT_EQ(beam.RWLTemp, QStringList{"Sol"});
+    EXPECT_EQ((*ElementList)[2]->RWRotI, 1);
+    ASSERT_EQ(MaterialList->Count(), 1);
+    EXPECT_EQ((*MaterialList)[0]->RWYoung, 2.05e8);
+    ASSERT_EQ(DLoadList->Count(), 1);
+    EXPECT_EQ((*DLoadList)[0]->RWQ22, -8.0);
+    EXPECT_EQ(Form6->StringGrid1->Tag, 2);
+    EXPECT_EQ(Form6->StringGrid1->Cells(1, 1), "Vento");
+    EXPECT_EQ(Form5->StringGrid1->Cells(1, 1), "1.4");
+    EXPECT_EQ(Form8->Edit2->text(), "Engenharia");
+
+    // Zoomed to the whole frame, results of the combinations gone, next click ignored.
+    EXPECT_EQ(pan(), QVector3D(-2, -1.5, 0));
+    EXPECT_NE(sceneScale(), 1.0f);
+    EXPECT_TRUE(Form1->CombDispAlong.empty());
+    EXPECT_TRUE(Form1->CombEffortAlong.empty());
+    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_EQ(Form1->ProjectName, "portico");
+
+    choose("copia.lib");
+    Form1->Salvarcomo1->trigger();
+    for (const QString& suffix : FamilySuffixes)
+        EXPECT_EQ(bytes(path("copia" + suffix)), bytes(path("portico" + suffix)))
+            << suffix.toStdString();
+}
+
+TEST_F(ProjectCommandsTest, OpenOfAnotherFileOfTheFamilyStopsAfterClearingTheProperties) {
+    savedPortalFrame("ponte");
+    drawBar(10, 10, 12, 10);
+    auto* old = new TMaterial;
+    old->SetData("Velho", 1, 1, 1);
+    MaterialList->Add(old);
+    const QVector3D panBefore = pan();
+
+    choose("ponte_cb.lib");
+    Form1->Abrir1->trigger();
+    EXPECT_EQ(errors(), QStringList{"Invalid numeric input"});
+    EXPECT_EQ(Form1->ProjectName, "ponte_cb");
+    EXPECT_EQ(MaterialList->Count(), 0);
+    EXPECT_EQ(ElementList->Count(), 1) << "the old bar is still there";
+    EXPECT_EQ(pan(), panBefore);
+    EXPECT_FALSE(Form1->IgnoreClick);
+}
+
+TEST_F(ProjectCommandsTest, OpenStopsAtABrokenNodeOrBarFile) {
+    const struct {
+        QString name;
+        QString broken;      // suffix of the file spoilt
+        QByteArray contents; // none: the file is missing
+        QString message;
+        int nodes;
+    } cases[] = {
+        {"sem_barras", "_e.lib", {}, "Cannot open file %1sem_barras_e.lib", 4},
+        {"sem_nos", "_n.lib", QByteArray("TPF0\x01\x00", 6), "List index out of bounds (-1)", 0},
+        {"trocado", "_n.lib", QByteArray::fromHex("545046300106055454656d7000"),
+         "Class TTemp found where TNode was expected", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        savedPortalFrame(c.name);
+        QFile::remove(path(c.name + c.broken));
+        if (!c.contents.isNull()) {
+            QFile file(path(c.name + c.broken));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.contents);
+        }
+        Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
+        choose(c.name + ".lib");
+        Form1->Abrir1->trigger();
+        EXPECT_EQ(errors(), QStringList{QString(c.message).replace("%1", folder.path() + "/")});
+        EXPECT_EQ(Form1->ProjectName, c.name);
+        EXPECT_EQ(MaterialList->Count(), 1) << "the properties were read";
+        EXPECT_EQ(NodeList->Count(), c.nodes);
+        EXPECT_EQ(ElementList->Count(), 0);
+        EXPECT_EQ(Form1->CombDispAlong.size(), 3u) << "not emptied";
+        EXPECT_FALSE(Form1->IgnoreClick);
+        answer = true;
+        Form1->ToolButton1Click();
+    }
+}
+
+TEST_F(ProjectCommandsTest, AFailedSaveKeepsWhatWasWrittenBeforeIt) {
+    portalFrame();
+    choose("falta/ponte.lib");
+    Form1->Slvar1->trigger();
+    EXPECT_EQ(errors(), QStringList{"File access denied"});
+    EXPECT_EQ(Form1->ProjectDir, path("falta/"));
+    EXPECT_EQ(Form1->ProjectName, "ponte");
+    EXPECT_FALSE(Form1->IgnoreClick);
+
+    // A folder in the place of the node file: the files before it are written, the bar file not.
+    boxes.clear();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("ponte_n.lib"));
+    choose("ponte.lib");
+    Form1->Salvarcomo1->trigger();
+    EXPECT_EQ(errors(), QStringList{"Cannot create file " + path("ponte_n.lib")});
+    QStringList written = family("ponte");
+    written.removeAll("ponte_n.lib");
+    written.removeAll("ponte_e.lib");
+    EXPECT_EQ(filesInFolder(), written);
+    EXPECT_EQ(bytes(path("ponte_t.lib")).left(6), QByteArray("TPF0\x01\x06"));
+    EXPECT_FALSE(Form1->IgnoreClick);
+}
+
+} // namespace
