@@ -94,6 +94,11 @@ public:
     // The combination file and the project data file of ProjectDir + ProjectName (project/).
     void SaveProject();
     void ReadProject();
+    // Project commands (project/): "Novo", "Abrir", and one handler for "Salvar" and "Salvar
+    // como" that tells them apart by the sender.
+    void ToolButton1Click();
+    void Abrir1Click();
+    void Slvar1Click(QObject* Sender);
 
     // ---- Model context: scene groups, counters, colours, start folder -----------------------
     // The model reaches the main window's state through this object; the names below are the
