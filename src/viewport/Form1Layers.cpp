@@ -180,6 +180,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::GridXXChange() {
+    DamagedArea += GLSceneViewer->rect();
     GLCadencer1->start();
 }
 

@@ -29,6 +29,13 @@ QString BarHoverText(const QString& material, const QString& section) {
     return text;
 }
 
+// Every frame labels every node and bar, so each label text is made once and kept.
 QString NumberLabel(int shownNumber) {
-    return QString::asprintf("%5.0f", double(shownNumber));
+    static std::vector<QString> labels;
+    if (shownNumber < 0)
+        return QString::asprintf("%5.0f", double(shownNumber));
+    const auto index = std::size_t(shownNumber);
+    while (labels.size() <= index)
+        labels.push_back(QString::asprintf("%5.0f", double(labels.size())));
+    return labels[index];
 }
