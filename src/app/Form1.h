@@ -366,6 +366,11 @@ public:
     ResultRows& CombDispExt = Results.CombDispExt;
     ProcessingReport Report; // the processing report's text
 
+    // ---- Processing report (results/) -------------------------------------------------------
+    void WordFile();          // clears the report and writes its data part, before the runs
+    void WordResult();        // appends the support reactions and bar end forces, after them
+    void ToolButton20Click(); // "Relatório de Processamento": opens the report viewer
+
     // ---- Result view and edit view, result drawings (results/) ------------------------------
     void ResultMode(); // enters result view at the end of a processing run
     void EditMode();   // back to edit view: "Editar Estrutura", New, Open, fatal processing error
@@ -396,4 +401,5 @@ private:
     void ConnectAnalysisCommands();
     void ConnectResultCommands();
     void ConnectExchangeCommands();
+    void ConnectReportCommands();
 };

@@ -20,5 +20,6 @@ void TForm1::ConnectCommands() {
     ConnectProjectCommands();
     ConnectAnalysisCommands();
     ConnectResultCommands();
+    ConnectReportCommands();
     ConnectExchangeCommands();
 }

@@ -8,6 +8,7 @@
 #include "app/ImperfectionsDialog.h"
 #include "app/ProjectDataDialog.h"
 #include "app/SplashWindow.h"
+#include "results/ReportViewer.h"
 
 TForm1* Form1 = nullptr;
 TForm4* Form4 = nullptr;
@@ -17,6 +18,7 @@ TForm7* Form7 = nullptr;
 TForm8* Form8 = nullptr;
 TForm9* Form9 = nullptr;
 TForm11* Form11 = nullptr;
+TForm12* Form12 = nullptr;
 
 void CreateForms() {
     Form1 = new TForm1;
@@ -27,6 +29,7 @@ void CreateForms() {
     Form8 = new TForm8(Form1);
     Form9 = new TForm9(Form1, Form1->NLG);
     Form11 = new TForm11(Form1);
+    Form12 = new TForm12(Form1);
 }
 
 void DestroyForms() {
@@ -39,4 +42,5 @@ void DestroyForms() {
     Form8 = nullptr;
     Form9 = nullptr;
     Form11 = nullptr;
+    Form12 = nullptr;
 }

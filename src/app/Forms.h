@@ -8,6 +8,7 @@ class TForm7;
 class TForm8;
 class TForm9;
 class TForm11;
+class TForm12;
 
 // The program's windows, created once at start-up and living for the whole run. The main window
 // owns the others.
@@ -19,6 +20,7 @@ extern TForm7* Form7;   // credits
 extern TForm8* Form8;   // project data
 extern TForm9* Form9;   // analysis type
 extern TForm11* Form11; // imperfections
+extern TForm12* Form12; // processing report viewer
 
 // Creates the windows in the start-up order: the main window first (its creation event runs),
 // then line entry, splash, combinations, basic load cases, credits, project data, analysis type,
