@@ -345,6 +345,11 @@ public:
     void SpeedButton10Click(); // "Excluir": deletes the selected bars
 
     // ---- Analysis run: solver runs and the result store (analysis/) -------------------------
+    // "Processar": the whole analysis of the model, from the model check to result view.
+    void ToolButton9Click();
+    void ExecProcess();
+    // 0 when the model may be processed; -1 with the reason in ErrorText.
+    int CheckModel();
     // One solver run per named basic load case, then one per combination.
     void CreateFile();
     // The results of basic load case row Index, or of combination Index + 1: FileName is the

@@ -4,6 +4,4 @@
 // frame and do nothing. The folder that builds a group of them defines its Connect...Commands in
 // a file of its own and removes the empty one here.
 
-void TForm1::ConnectAnalysisCommands() {}
-
 void TForm1::ConnectExchangeCommands() {}

@@ -1,0 +1,108 @@
+// "Processar": model check, save, analysis type, report data part, solver runs, report results
+// part, result view.
+#include "analysis/ModelCheck.h"
+#include "analysis/ProgressBox.h"
+#include "app/AnalysisTypeDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "model/ModelLists.h"
+#include "platform/ErrorHandler.h"
+#include "platform/MessageBoxes.h"
+#include "scene/DirectLayer.h"
+#include "scene/Group.h"
+
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// The model layers a run shows, each with the View item that says whether it stays shown.
+std::array<std::pair<korv::scene::Object*, TMenuItem*>, 9> ModelLayers(const TForm1& form) {
+    return {{{form.Nodes, form.v0},
+             {form.Elements, form.v1},
+             {form.NNumber, form.v2},
+             {form.ENumber, form.v3},
+             {form.Vinculacao, form.v4},
+             {form.Rotula, form.v5},
+             {form.NLoad, form.v6},
+             {form.DLoad, form.v7},
+             {form.MemberOrientation, form.v8}}};
+}
+
+void ShowModelLayers(const TForm1& form) {
+    for (const auto& [layer, item] : ModelLayers(form))
+        layer->setVisible(true);
+}
+
+void LayersFromViewItems(const TForm1& form) {
+    for (const auto& [layer, item] : ModelLayers(form))
+        layer->setVisible(item->isChecked());
+}
+
+void ShowProgress(TForm1& form, const QString& text) {
+    ShowProgressText(*form.MSG, form, text);
+    form.repaint();
+}
+
+// The window as it was before the run, still in edit view, after an error that ended it.
+void RecoverFromFailedRun(TForm1& form) {
+    form.MSG->hide();
+    LayersFromViewItems(form);
+    form.HideCursor = false;
+    form.setEnabled(true);
+}
+
+} // namespace
+
+int TForm1::CheckModel() {
+    const QString message = ModelCheckMessage(*ElementList);
+    if (message.isEmpty())
+        return 0;
+    ErrorText = message;
+    return -1;
+}
+
+void TForm1::ExecProcess() {
+    if (CheckModel() == -1) {
+        korv::showMessage(ErrorText);
+        return;
+    }
+    Slvar1Click(Slvar1);
+    if (ProjectName.isEmpty())
+        return;
+    // However the dialog was closed, it left an analysis type.
+    Form9->exec();
+
+    HideCursor = true;
+    try {
+        Zoom_AllExecute();
+        ShowModelLayers(*this);
+        setEnabled(false);
+        ShowProgress(*this, "Preparando Dados...");
+        WordFile();
+        CreateFile();
+        ShowProgress(*this, "Preparando Relatório...");
+        WordResult();
+        MSG->clear();
+        MSG->hide();
+        LayersFromViewItems(*this);
+        ResultMode();
+    } catch (...) {
+        RecoverFromFailedRun(*this);
+        throw;
+    }
+    setEnabled(true);
+    HideCursor = false;
+}
+
+void TForm1::ToolButton9Click() {
+    ExecProcess();
+}
+
+void TForm1::ConnectAnalysisCommands() {
+    connect(ToolButton9, &QToolButton::clicked, this,
+            [this] { korv::runCommand([this] { ToolButton9Click(); }); });
+}

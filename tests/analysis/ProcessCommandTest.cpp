@@ -1,0 +1,256 @@
+// "Processar" from its tool button: the model check, the save, the analysis type, and a whole run
+// with the real solver up to result view.
+#include "../project/ProjectFixture.h"
+
+#include "analysis/ProgramEnd.h"
+#include "app/AnalysisTypeDialog.h"
+#include "scene/DirectLayer.h"
+#include "scene/Group.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QString NoBars = "Não existem Elementos definitos";
+const QString Incomplete =
+    "Faltando definição de Material e/ou Seção Transversal para um ou mais Elementos";
+
+struct ProgramEnded {};
+
+// The main window as seen while a run goes on, from inside its waits.
+struct Sight {
+    bool windowEnabled;
+    bool elementNumbers;
+    bool nodalLoads;
+    bool progressBox;
+};
+
+// The program's windows with a start folder of their own ("files" for the solver, "images" with
+// the pictures and for the report's snapshot), the end of the program observed, and the analysis
+// type dialog answered.
+class ProcessCommandTest : public ProjectFixture {
+protected:
+    void SetUp() override {
+        ProjectFixture::SetUp();
+        ASSERT_TRUE(start.isValid());
+        ASSERT_TRUE(QDir(start.path()).mkdir("files"));
+        // The bars take their load pictures from there.
+        ASSERT_TRUE(QDir(start.path()).mkdir("images"));
+        const QDir pictures(QDir::current().filePath("images"));
+        for (const QString& name : pictures.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(pictures.filePath(name), start.path() + "/images/" + name));
+        Form1->StartDir = start.path();
+        previousEnd = setProgramEndHandler([] { throw ProgramEnded{}; });
+    }
+
+    void TearDown() override {
+        setProgramEndHandler(previousEnd);
+        ProjectFixture::TearDown();
+    }
+
+    QString exchange(const QString& name = {}) const { return start.path() + "/files/" + name; }
+
+    // Once the dialog is up: a click on `button`, or Esc when there is none.
+    static void answerAnalysisType(QPushButton* button) {
+        auto* poll = new QTimer(Form1);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, button] {
+            if (!Form9->isVisible())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                QTest::keyClick(Form9, Qt::Key_Escape);
+        });
+        poll->start(5);
+    }
+
+    // Records what the window shows whenever messages flow during the run.
+    void watchTheRun() {
+        auto* watch = new QTimer(Form1);
+        QObject::connect(watch, &QTimer::timeout, watch, [this] {
+            if (Form1->HideCursor)
+                sights.append({Form1->isEnabled(), Form1->ENumber->visible(),
+                               Form1->NLoad->visible(), Form1->MSG->isVisible()});
+        });
+        watch->start(1);
+    }
+
+    // The View items of the element numbers and the nodal loads unchecked, their layers hidden.
+    static void hideTwoLayers() {
+        Form1->v3->trigger();
+        Form1->v6->trigger();
+        ASSERT_FALSE(Form1->ENumber->visible());
+        ASSERT_FALSE(Form1->NLoad->visible());
+    }
+
+    // The window back in edit view as before the command, the two layers still hidden.
+    static void expectEditViewAsBefore() {
+        EXPECT_TRUE(Form1->isEnabled());
+        EXPECT_FALSE(Form1->InResultMode);
+        EXPECT_TRUE(Form1->ToolButton9->isEnabled());
+        EXPECT_FALSE(Form1->HideCursor);
+        EXPECT_FALSE(Form1->MSG->isVisible());
+        EXPECT_FALSE(Form1->ENumber->visible());
+        EXPECT_FALSE(Form1->NLoad->visible());
+        EXPECT_TRUE(Form1->Nodes->visible());
+        EXPECT_TRUE(Form1->Vinculacao->visible());
+    }
+
+    static void process() { QTest::mouseClick(Form1->ToolButton9, Qt::LeftButton); }
+
+    QStringList boxTexts(korv::MessageKind kind) const {
+        QStringList texts;
+        for (const Box& box : boxes)
+            if (box.kind == kind)
+                texts.append(box.text);
+        return texts;
+    }
+
+    QTemporaryDir start;
+    QList<Sight> sights;
+
+private:
+    ProgramEndHandler previousEnd;
+};
+
+TEST_F(ProcessCommandTest, ARefusedModelIsNeitherSavedNorRun) {
+    const struct {
+        const char* model;
+        std::function<void()> build;
+        QString message;
+    } cases[] = {
+        {"no bars", [] {}, NoBars},
+        {"a bar without section",
+         [] {
+             portalFrame();
+             (*ElementList)[2]->RWSec.clear();
+         },
+         Incomplete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model);
+        boxes.clear();
+        c.build();
+        Form1->ProjectDir = folder.path() + "/";
+        Form1->ProjectName = "ponte";
+        Form1->NLG->Tag = 1;
+        process();
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxTexts(korv::MessageKind::Plain), QStringList{c.message});
+        EXPECT_EQ(Form1->ErrorText, c.message);
+        EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing saved";
+        EXPECT_EQ(Form1->NLG->Tag, 1) << "no analysis type asked";
+        EXPECT_TRUE(Form1->isEnabled());
+        EXPECT_FALSE(Form1->InResultMode);
+    }
+}
+
+TEST_F(ProcessCommandTest, AnUnnamedProjectWhoseSaveIsCancelledEndsSilently) {
+    portalFrame();
+    hideTwoLayers();
+    Form1->NLG->Tag = 1;
+    Form1->Report.append("anterior\r");
+    process();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Save);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(Form1->ProjectName, "");
+    EXPECT_EQ(Form1->NLG->Tag, 1) << "no analysis type asked";
+    EXPECT_EQ(Form1->Report.entries(), QStringList{"anterior\r"});
+    expectEditViewAsBefore();
+}
+
+TEST_F(ProcessCommandTest, AFactorOfLettersEndsTheRunWithTheWindowAsBefore) {
+    portalFrame();
+    hideTwoLayers();
+    Form5->StringGrid1->SetCells(2, 1, "abc");
+    choose("ponte.lib");
+    Form1->NLG->Tag = 1;
+    answerAnalysisType(nullptr);
+    process();
+    EXPECT_EQ(boxTexts(korv::MessageKind::Error),
+              QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(Form1->NLG->Tag, 0) << "a dialog closed without a choice means linear";
+    EXPECT_TRUE(QFile::exists(path("ponte_e.lib"))) << "the project was saved first";
+    expectEditViewAsBefore();
+}
+
+TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
+    ASSERT_TRUE(QFile::link(QUENORO_EXE, exchange("quenoro.exe")));
+    // Two cases and one combination whose reactions balance the loads: the roof load of case
+    // 1 (8 per unit on the 4 wide beam) and the wind of case 2 (12.5 at the top of a column).
+    portalFrame();
+    (*MaterialList)[0]->RWWeight = 0;
+    Form5->StringGrid1->SetCells(0, 1, "0");
+    hideTwoLayers();
+    choose("portico.lib");
+    answerAnalysisType(Form9->BitBtn1);
+    watchTheRun();
+    process();
+
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
+    EXPECT_TRUE(Form1->InResultMode);
+    EXPECT_FALSE(Form1->ToolButton9->isEnabled());
+    EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_FALSE(Form1->HideCursor);
+    EXPECT_FALSE(Form1->MSG->isVisible());
+    EXPECT_FALSE(Form1->ENumber->visible());
+    EXPECT_FALSE(Form1->NLoad->visible());
+    EXPECT_TRUE(Form1->Elements->visible());
+    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->ProjectName, "portico");
+    EXPECT_TRUE(QFile::exists(path("portico_n.lib")));
+    QStringList left = QDir(exchange()).entryList(QDir::Files);
+    left.removeAll("quenoro.exe");
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+
+    // While the solver ran, every layer and the progress box were shown and the window took no
+    // input.
+    ASSERT_FALSE(sights.isEmpty());
+    for (const Sight& sight : sights) {
+        EXPECT_FALSE(sight.windowEnabled);
+        EXPECT_TRUE(sight.progressBox);
+        EXPECT_TRUE(sight.elementNumbers);
+        EXPECT_TRUE(sight.nodalLoads);
+    }
+
+    const ResultStore& store = Form1->Results;
+    ASSERT_EQ(store.BasicEffortAlong.size(), 3u);
+    ASSERT_EQ(store.CombEffortAlong.size(), 3u);
+    for (int bar = 0; bar < 3; ++bar) {
+        EXPECT_EQ(store.BasicEffortAlong[bar].size(), 2u);
+        EXPECT_EQ(store.BasicDispAlong[bar].size(), 2u);
+        EXPECT_GE(store.CombEffortAlong[bar].size(), 1u);
+        EXPECT_GT(store.CombEffortAlong[bar][0].size(), 1u);
+    }
+    double rx[3] = {}, ry[3] = {}; // case 1, case 2, the combination
+    for (const ResultRows& node : store.BasicReactions)
+        for (int k = 0; k < 2; ++k) {
+            rx[k] += node[k][0];
+            ry[k] += node[k][1];
+        }
+    for (const ResultRows& node : store.CombReactions) {
+        rx[2] += node[0][0];
+        ry[2] += node[0][1];
+    }
+    EXPECT_NEAR(rx[0], 0, 1e-6);
+    EXPECT_NEAR(ry[0], 32, 1e-6);
+    EXPECT_NEAR(rx[1], -12.5, 1e-6);
+    EXPECT_NEAR(ry[1], 0, 1e-6);
+    EXPECT_NEAR(rx[2], -0.6 * 12.5, 1e-6);
+    EXPECT_NEAR(ry[2], 1.4 * 32, 1e-6);
+
+    const QStringList& report = Form1->Report.entries();
+    EXPECT_TRUE(report.contains("Permanente\r")) << report.join("\n").toStdString();
+}
+
+} // namespace
