@@ -8,6 +8,7 @@
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 
+#include <QLayout>
 #include <QSlider>
 #include <QTimer>
 #include <array>
@@ -45,6 +46,7 @@ void TForm1::ResultMode() {
         Legenda->setParent(pbg);
     Legenda->show();
     SetAlign(Legenda, TAlign::alClient);
+    pbg->layout()->activate();
     GLCadencer1->start();
 }
 
