@@ -22,16 +22,16 @@ QImage sample() {
 }
 
 TEST(Bmp32, WritesHeadersAndBottomUpBgraRows) {
+    // clang-format off
     const unsigned char expected[] = {
-        'B',  'M',  78,   0,    0,    0,    0,    0,    0,    0,    54,   0,    0, 0, // file header
-        40,   0,    0,    0,    3,    0,    0,    0,    2,    0,    0,    0,    1, 0,
-        32,   0, // size, width, height, planes, bits
-        0,    0,    0,    0,    24,   0,    0,    0,    0,    0,    0,    0,    0, 0,
-        0,    0,                                     // compression, image size, resolution
-        0,    0,    0,    0,    0,    0,    0,    0, // colours
+        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,   // file header: size 78, pixels at 54
+        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0,              // header size, width 3, height 2
+        1, 0, 32, 0, 0, 0, 0, 0, 24, 0, 0, 0,             // planes, bits, uncompressed, 24 bytes
+        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,   // resolution, colours
         0xC0, 0xB0, 0xA0, 0xFF, 0xF0, 0xE0, 0xD0, 0xFF, 0x03, 0x02, 0x01, 0xFF, // bottom row
         0x30, 0x20, 0x10, 0xFF, 0x60, 0x50, 0x40, 0xFF, 0x90, 0x80, 0x70, 0xFF, // top row
     };
+    // clang-format on
     QTemporaryDir folder;
     const QString fileName = folder.filePath("picture.bmp");
     QFile old(fileName);
