@@ -70,6 +70,9 @@ void TForm1::ToolButton1Click() {
         return;
     ClearPropertyLists();
     DeleteAllBars(*this);
+    // Nodes without bars (left by an Open that failed after the nodes) would live on in the
+    // new project.
+    NodeList->Clear();
     DirectGroup->setPosition(0, 0, DirectGroup->position().z());
     GLSceneViewer->camera().SceneScale = 1.0f;
     RescaleModel(*this);

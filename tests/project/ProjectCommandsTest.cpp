@@ -318,8 +318,11 @@ TEST_F(ProjectCommandsTest, OpenStopsAtABrokenNodeOrBarFile) {
         EXPECT_EQ(ElementList->Count(), 0);
         EXPECT_EQ(Form1->CombDispAlong.size(), 3u) << "not emptied";
         EXPECT_FALSE(Form1->IgnoreClick);
-        answer = true;
+
+        // New leaves no node of the failed Open behind.
         Form1->ToolButton1Click();
+        EXPECT_EQ(NodeList->Count(), 0);
+        EXPECT_EQ(Form1->Nodes->childCount(), 0);
     }
 }
 
