@@ -54,11 +54,12 @@ void buildFrame(TForm1& form, int bars) {
         }
 }
 
-// The pump repaints the viewport once the move has been handled.
+// Until the viewport has been repainted after the move, by the pump or the window's update.
 void settle(TForm1& form) {
     do
         QApplication::processEvents();
     while (form.GLCadencer1->isActive());
+    QApplication::processEvents();
 }
 
 Spread pointerMoves(TForm1& form, int repeats) {
@@ -73,9 +74,12 @@ Spread pointerMoves(TForm1& form, int repeats) {
     });
 }
 
+// A limit of 0: a figure for context, with no target of its own.
 void report(const char* what, const Spread& spread, double limit) {
-    std::printf("%-52s median %7.2f ms, worst %7.2f ms (limit %.0f ms)\n", what, spread.median,
-                spread.worst, limit);
+    std::printf("%-52s median %7.2f ms, worst %7.2f ms", what, spread.median, spread.worst);
+    if (limit > 0)
+        std::printf(" (limit %.0f ms)", limit);
+    std::printf("\n");
 }
 
 } // namespace
@@ -100,26 +104,16 @@ int main(int argc, char** argv) {
            timesOf(10, [&](int) { form.Zoom_AllExecute(); }), 100);
     report("repaint of the whole model with its labels",
            timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
-    report("repaint of a 40 x 40 corner with labels",
-           timesOf(10, [&](int) { form.GLSceneViewer->repaint(QRect(100, 100, 40, 40)); }), 0);
     form.v2->trigger();
     form.v3->trigger();
-    report("repaint of a 40 x 40 corner without labels",
-           timesOf(10, [&](int) { form.GLSceneViewer->repaint(QRect(100, 100, 40, 40)); }), 0);
-    report("repaint without labels", timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
-    {
-        korv::scene::Viewer* viewer = form.GLSceneViewer;
-        report(
-            "hover pick without labels",
-            timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
-            0);
-        form.v2->trigger();
-        form.v3->trigger();
-        report(
-            "hover pick",
-            timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
-            0);
-    }
+    report("repaint of the whole model without labels",
+           timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
+    form.v2->trigger();
+    form.v3->trigger();
+    korv::scene::Viewer* viewer = form.GLSceneViewer;
+    report("hover pick (2 x 2 pixels)",
+           timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
+           0);
 
     form.SpeedButton8->click(); // "Linha"
     report("pointer move, no snap", pointerMoves(form, 100), 16);

@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QRegion>
 #include <QVector3D>
 #include <array>
 #include <memory>
@@ -301,9 +300,6 @@ public:
     void GLSceneViewerMouseDown(QMouseEvent* event);
     void GLSceneViewerPostRender(QPainter& canvas); // the cursor overlay
     QTimer* GLCadencer1; // redraw pump: armed by input, repaints the viewport once
-    // What the pump repaints next: pointer moves add what they moved; a change of the whole view
-    // adds the viewport's rectangle. Empty: the whole viewport.
-    QRegion DamagedArea;
     void GLCadencer1Progress();
     void pi1MouseMove(); // over the tool panels: disarms the pump
 

@@ -5,6 +5,7 @@
 #include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "scene/Viewer.h"
 
 namespace {
 
@@ -48,4 +49,5 @@ void TForm1::SpeedButton10Click() {
             DelNodeLine((*ElementList)[k]);
     }
     Selection->clear();
+    GLSceneViewer->update();
 }

@@ -5,6 +5,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/NumberParse.h"
 #include "scene/Lines.h"
+#include "scene/Viewer.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -94,6 +95,7 @@ void TForm3::BitBtn1Click() {
     mainWindow->NodeLine(0);
     mainWindow->LineBase->setVertex(0, QVector3D());
     mainWindow->LineBase->setVertex(1, QVector3D());
+    mainWindow->GLSceneViewer->update();
     LE1->setText(LE3->text());
     LE2->setText(LE4->text());
 }

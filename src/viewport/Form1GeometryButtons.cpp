@@ -5,6 +5,7 @@
 #include "app/controls/Panel.h"
 #include "editing/LineEntryDialog.h"
 #include "scene/Lines.h"
+#include "scene/Viewer.h"
 #include "viewport/Connections.h"
 #include "viewport/GeometryIcons.h"
 #include "viewport/Pointer.h"
@@ -131,6 +132,7 @@ void TForm1::SpeedButton1Click(TToolButton* sender) {
     ZRect->setVisible(false);
     LineStarted = false;
     ResetLineBase(*this);
+    GLSceneViewer->update();
     if (sender != SpeedButton16)
         return;
     if (LineToolDown(*this)) {
@@ -155,4 +157,5 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton8Click() {
     ZRect->setVisible(false);
+    GLSceneViewer->update();
 }

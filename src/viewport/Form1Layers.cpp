@@ -180,7 +180,6 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::GridXXChange() {
-    DamagedArea += GLSceneViewer->rect();
     GLCadencer1->start();
 }
 

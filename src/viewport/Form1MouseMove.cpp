@@ -211,7 +211,10 @@ void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
         EditViewMove(*this, pixel, panning);
     }
     damage += MovingParts(*this);
-    // The pump repaints only what moved; the whole viewport once the model itself has moved.
-    DamagedArea += panning ? QRegion(GLSceneViewer->rect()) : damage;
-    GLCadencer1->start();
+    // Only what moved is repainted; everything once the model itself has moved. A whole repaint of
+    // a large model for every move would make the pointer lag behind the hand.
+    if (panning)
+        GLSceneViewer->update();
+    else
+        GLSceneViewer->update(damage);
 }

@@ -32,8 +32,7 @@ void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
 
 void TForm1::GLCadencer1Progress() {
     GLCadencer1->stop();
-    GLSceneViewer->repaint(DamagedArea.isEmpty() ? QRegion(GLSceneViewer->rect()) : DamagedArea);
-    DamagedArea = QRegion();
+    GLSceneViewer->repaint();
 }
 
 void TForm1::pi1MouseMove() {

@@ -10,6 +10,7 @@
 
 #include <QLayout>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -79,11 +80,14 @@ void TForm1::SpeedButton13Click() {
 }
 
 // The scroll buttons are offered while buttons lie beyond the bottom or above the top of the
-// panel, at its new size.
+// panel, at its new size. Showing a control lays its parents out again, which must not happen
+// in the middle of the layout that resized the panel: the buttons come and go right after it.
 void TForm1::pi1Resize() {
     SpeedButton13->move(SpeedButton13->x(), pi1->height() - LowerScrollMargin);
-    SpeedButton13->setVisible(SpeedButton18->y() + SpeedButton18->height() >= pi1->height());
-    SpeedButton12->setVisible(ColumnButtons(*this).first()->y() < 1);
+    QTimer::singleShot(0, this, [this] {
+        SpeedButton13->setVisible(SpeedButton18->y() + SpeedButton18->height() >= pi1->height());
+        SpeedButton12->setVisible(ColumnButtons(*this).first()->y() < 1);
+    });
 }
 
 void ConnectToolPanels(TForm1& form) {

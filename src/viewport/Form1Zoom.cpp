@@ -74,6 +74,7 @@ void TForm1::Zoom_AllExecute() {
     const float dy = yMax - yMin;
     DirectGroup->setX(-xMin - dx / 2);
     DirectGroup->setY(-yMin - dy / 2);
+    GLSceneViewer->update();
     // Nodes that all coincide have no extent to fit: they are only centred, like a single node.
     if (dx == 0.0f && dy == 0.0f)
         return;
@@ -84,7 +85,6 @@ void TForm1::Zoom_AllExecute() {
     ZoomStep = std::min(rx, ry);
     GLSceneViewer->camera().SceneScale = float(GLSceneViewer->camera().SceneScale * ZoomStep);
     RescaleModel(*this);
-    GLSceneViewer->update();
 }
 
 void TForm1::FormMouseWheel(const QPointF& globalPosition) {

@@ -2,10 +2,11 @@
 // the line tools and the cursor overlay.
 #include "ViewportFixture.h"
 
+#include "viewport/EventHook.h"
 #include "viewport/StatusTexts.h"
 
 #include <QCursor>
-#include <QTimer>
+#include <QPaintEvent>
 #include <set>
 
 namespace {
@@ -297,25 +298,30 @@ namespace {
 // A move repaints what it moved: the overlay where it was and where it is, the rubber band
 // before and after; a pan repaints everything.
 TEST_F(MouseInputTest, MoveRepaintsWhatMoved) {
+    QRegion painted;
+    EventHook::Install(viewer, QEvent::Paint, [&painted](QEvent* event) {
+        painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    });
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
     click(QPoint(100, 100));
     QApplication::processEvents();
-    ASSERT_TRUE(form->DamagedArea.isEmpty()); // the pump has repainted
-    form->GLCadencer1->stop();                // keep what the next move leaves to repaint
+    painted = QRegion();
+
     const QPoint to(300, 250);
     moveTo(to);
-    form->GLCadencer1->stop();
-    const QRegion damage = form->DamagedArea;
-    EXPECT_TRUE(damage.contains(QPoint(100 + 10, 100 - 10)));
-    EXPECT_TRUE(damage.contains(to + QPoint(-10, 10)));
-    EXPECT_TRUE(damage.contains(QPoint(200, 175))); // along the rubber band
-    EXPECT_FALSE(damage.contains(QPoint(5, viewer->height() - 5)));
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.contains(QPoint(100 + 10, 100 - 10)));
+    EXPECT_TRUE(painted.contains(to + QPoint(-10, 10)));
+    EXPECT_TRUE(painted.contains(QPoint(200, 175))); // along the rubber band
+    EXPECT_FALSE(painted.contains(QPoint(5, viewer->height() - 5)));
 
+    painted = QRegion();
     QTest::mousePress(viewer, Qt::RightButton, {}, to);
     QTest::mouseMove(viewer, to + QPoint(5, 5));
     QTest::mouseRelease(viewer, Qt::RightButton);
-    form->GLCadencer1->stop();
-    EXPECT_TRUE(form->DamagedArea.contains(QPoint(5, viewer->height() - 5)));
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.contains(QPoint(5, viewer->height() - 5)));
 }
 
 } // namespace
