@@ -33,7 +33,7 @@ TToolButton* ColumnButton(TForm1& form, int row, const QString& caption, Picture
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     QFont font = button->font();
-    font.setPixelSize(10);
+    font.setPixelSize(9);
     button->setFont(font);
     button->setGeometry(ButtonLeft, FirstButtonTop + row * ButtonPitch, ButtonWidth, ButtonHeight);
     return button;
