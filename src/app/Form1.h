@@ -383,6 +383,13 @@ public:
     void v10Click();          // "Diagrama de Esforços"
     void v11Click();          // "Diagrama de Cores"
 
+    // ---- DXF import, DXF export and picture export (exchange/) -------------------------------
+    void ImportarDXF1Click();       // "Importar DXF" and its tool button: lines become bars
+    void Button1Click();            // "gerar dxf": the drawing into the DXF text window
+    void Panel4Click();             // the DXF text window with the text it holds
+    void readeTransferncia1Click(); // the viewport's picture onto the clipboard
+    void ArquivoBMP1Click();        // the viewport's picture into a bitmap file
+
 protected:
     void showEvent(QShowEvent* event) override;
 

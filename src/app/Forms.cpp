@@ -8,6 +8,7 @@
 #include "app/ImperfectionsDialog.h"
 #include "app/ProjectDataDialog.h"
 #include "app/SplashWindow.h"
+#include "exchange/DxfTextWindow.h"
 #include "results/ReportViewer.h"
 
 TForm1* Form1 = nullptr;
@@ -17,6 +18,7 @@ TForm6* Form6 = nullptr;
 TForm7* Form7 = nullptr;
 TForm8* Form8 = nullptr;
 TForm9* Form9 = nullptr;
+TForm10* Form10 = nullptr;
 TForm11* Form11 = nullptr;
 TForm12* Form12 = nullptr;
 
@@ -28,6 +30,7 @@ void CreateForms() {
     Form7 = new TForm7(Form1, Form1->StartDir);
     Form8 = new TForm8(Form1);
     Form9 = new TForm9(Form1, Form1->NLG);
+    Form10 = new TForm10(Form1);
     Form11 = new TForm11(Form1);
     Form12 = new TForm12(Form1);
 }
@@ -41,6 +44,7 @@ void DestroyForms() {
     Form7 = nullptr;
     Form8 = nullptr;
     Form9 = nullptr;
+    Form10 = nullptr;
     Form11 = nullptr;
     Form12 = nullptr;
 }

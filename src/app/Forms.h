@@ -7,6 +7,7 @@ class TForm6;
 class TForm7;
 class TForm8;
 class TForm9;
+class TForm10;
 class TForm11;
 class TForm12;
 
@@ -19,6 +20,7 @@ extern TForm6* Form6;   // basic load case table
 extern TForm7* Form7;   // credits
 extern TForm8* Form8;   // project data
 extern TForm9* Form9;   // analysis type
+extern TForm10* Form10; // DXF text
 extern TForm11* Form11; // imperfections
 extern TForm12* Form12; // processing report viewer
 

@@ -1,0 +1,41 @@
+// The straight lines of a DXF drawing become bars, each drawn as if the user had drawn it.
+#include "app/Form1.h"
+
+#include "exchange/DxfLineReader.h"
+#include "platform/FileDialogs.h"
+#include "platform/TextFileReader.h"
+#include "scene/Lines.h"
+
+#include <QToolButton>
+
+namespace {
+
+constexpr int ImportLock = -123;
+
+// Only X and Y of a vertex are set; its Z stays.
+void setVertexXY(korv::scene::Lines& line, int index, double x, double y) {
+    QVector3D vertex = line.vertex(index);
+    vertex.setX(static_cast<float>(x));
+    vertex.setY(static_cast<float>(y));
+    line.setVertex(index, vertex);
+}
+
+} // namespace
+
+void TForm1::ImportarDXF1Click() {
+    const std::optional<QString> fileName = korv::askOpenFileName({"Arquivo DXF|*.dxf", {}});
+    if (!fileName)
+        return;
+    korv::TextFileReader file(*fileName);
+    korv::readDxfLines(file, [this](const korv::DxfLine& line) {
+        setVertexXY(*LineBase, 0, line.X1, line.Y1);
+        setVertexXY(*LineBase, 1, line.X2, line.Y2);
+        NodeLine(0);
+        LineBase->setVertex(0, QVector3D());
+        LineBase->setVertex(1, QVector3D());
+    });
+    Zoom_AllExecute();
+    ToolButton21->setEnabled(false);
+    ToolButton21->Tag = ImportLock;
+    ImportarDXF1->setEnabled(false);
+}

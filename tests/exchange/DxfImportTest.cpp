@@ -1,0 +1,158 @@
+// The lines of a DXF file become bars of the model.
+#include "ExchangeFixture.h"
+
+#include "scene/Group.h"
+
+#include <QAction>
+
+namespace {
+
+// A LINE entity with the subclass markers, codes right-aligned in three characters.
+QByteArray lineEntity(const char* x1, const char* y1, const char* x2, const char* y2) {
+    return QByteArray("  0\nLINE\n  5\n2F\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n 10\n") + x1 +
+           "\n 20\n" + y1 + "\n 30\n0.0\n 11\n" + x2 + "\n 21\n" + y2 + "\n 31\n0.0\n";
+}
+
+QByteArray drawing(const QByteArray& entities) {
+    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+QByteArray withCrLf(QByteArray text) {
+    return text.replace("\n", "\r\n");
+}
+
+class DxfImportTest : public ExchangeTest {
+protected:
+    // Imports `bytes` through the menu item.
+    void import(const QByteArray& bytes) {
+        writeFile("drawing.dxf", bytes);
+        answer = "drawing.dxf";
+        form->ImportarDXF1->trigger();
+    }
+
+    bool locked() const {
+        return form->ToolButton21->Tag == -123 && !form->ToolButton21->isEnabled() &&
+               !form->ImportarDXF1->isEnabled();
+    }
+    bool lockFree() const {
+        return form->ToolButton21->Tag == 0 && form->ToolButton21->isEnabled() &&
+               form->ImportarDXF1->isEnabled();
+    }
+
+    // The bars as their end points.
+    QStringList barEnds() const {
+        QStringList ends;
+        for (const TElement* bar : *ElementList)
+            ends << QString("(%1 %2)-(%3 %4)")
+                        .arg(bar->vertex(0).x())
+                        .arg(bar->vertex(0).y())
+                        .arg(bar->vertex(1).x())
+                        .arg(bar->vertex(1).y());
+        return ends;
+    }
+};
+
+// Files with CR LF and with LF alone read alike.
+class DxfLineEndsTest : public DxfImportTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(DxfLineEndsTest, LineEntityBecomesABarAndLocksTheImport) {
+    ASSERT_TRUE(lockFree());
+    const QByteArray bytes = drawing(lineEntity("1.0", "2.0", "3.0", "4.0"));
+    import(GetParam() ? withCrLf(bytes) : bytes);
+    EXPECT_EQ(barEnds(), QStringList{"(1 2)-(3 4)"});
+    EXPECT_EQ(NodeList->Count(), 2);
+    EXPECT_TRUE(locked());
+    // Zoomed to the model: its centre is at the middle of the viewport.
+    EXPECT_EQ(pan(), QVector3D(-2, -3, 0));
+    EXPECT_EQ(form->LineBase->vertex(0), QVector3D());
+    EXPECT_EQ(form->LineBase->vertex(1), QVector3D());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Open);
+    EXPECT_EQ(dialogs[0].filter, "Arquivo DXF|*.dxf");
+    EXPECT_EQ(dialogs[0].defaultSuffix, "");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(LfAndCrLf, DxfLineEndsTest, testing::Bool());
+
+TEST_F(DxfImportTest, LinesAreDrawnIntoTheModelAsItStands) {
+    drawBar(0, 0, 10, 0);
+    import(drawing(lineEntity("0", "0", "0", "5") +  // shares the existing node (0, 0)
+                   lineEntity("0", "5", "10", "0") + // shares both of its ends
+                   lineEntity("0", "5", "10", "0") + // the same line again
+                   lineEntity("10", "0", "0", "0") + // the existing bar the other way round
+                   lineEntity("7", "7", "7", "7") +  // no length
+                   lineEntity("1", "1", "1.00000001", "1"))); // no length as 32-bit floats
+    EXPECT_EQ(barEnds(), (QStringList{"(0 0)-(10 0)", "(0 0)-(0 5)", "(0 5)-(10 0)"}));
+    EXPECT_EQ(NodeList->Count(), 3);
+    EXPECT_EQ(form->NodeCounter, 3);
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(DxfImportTest, DrawingWithoutLineMarkersImportsNothingButLocks) {
+    import(drawing("  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n"));
+    EXPECT_EQ(ElementList->Count(), 0);
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(DxfImportTest, LockHoldsThroughEditViewUntilNew) {
+    import(drawing(lineEntity("0", "0", "2", "0")));
+    ASSERT_TRUE(locked());
+    form->EditMode(); // the return from result view
+    EXPECT_TRUE(locked());
+    form->ToolButton1Click(); // "Novo", confirmed
+    EXPECT_TRUE(lockFree());
+    EXPECT_EQ(ElementList->Count(), 0);
+    import(drawing(lineEntity("0", "0", "0", "3")));
+    EXPECT_EQ(barEnds(), QStringList{"(0 0)-(0 3)"});
+    EXPECT_TRUE(locked());
+}
+
+TEST_F(DxfImportTest, CancelLeavesEverythingAsItWas) {
+    answer.reset();
+    form->ImportarDXF1->trigger();
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_TRUE(lockFree());
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(DxfImportTest, ToolButtonRunsTheSameImport) {
+    writeFile("drawing.dxf", drawing(lineEntity("0", "0", "2", "0")));
+    answer = "drawing.dxf";
+    QTest::mouseClick(form->ToolButton21, Qt::LeftButton);
+    EXPECT_EQ(ElementList->Count(), 1);
+    EXPECT_TRUE(locked());
+    QTest::mouseClick(form->ToolButton21, Qt::LeftButton);
+    EXPECT_EQ(dialogs.size(), 1u) << "a locked tool button does nothing";
+}
+
+struct BadEntity {
+    QByteArray text;
+    const char* message;
+};
+
+class DxfImportErrorTest : public DxfImportTest, public testing::WithParamInterface<BadEntity> {};
+
+TEST_P(DxfImportErrorTest, EndsTheImportAndKeepsTheBarsMadeBefore) {
+    const QVector3D panBefore = pan();
+    import(lineEntity("20", "0", "30", "0") + GetParam().text);
+    EXPECT_EQ(boxes, QStringList{GetParam().message});
+    EXPECT_EQ(barEnds(), QStringList{"(20 0)-(30 0)"});
+    EXPECT_EQ(pan(), panBefore) << "not zoomed";
+    EXPECT_TRUE(lockFree()) << "the import can be repeated";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, DxfImportErrorTest,
+    testing::Values(BadEntity{"100\nAcDbLine\n 39\n2.5\n", "'2.5' is not a valid integer value"},
+                    BadEntity{"100\nAcDbLine\n", "'' is not a valid integer value"},
+                    BadEntity{lineEntity("5", "5,5", "6", "6"), "Invalid numeric input"}));
+
+TEST_F(DxfImportTest, MissingFileIsReported) {
+    answer = "missing.dxf";
+    form->ImportarDXF1->trigger();
+    EXPECT_EQ(boxes, QStringList{"File not found"});
+    EXPECT_TRUE(lockFree());
+}
+
+} // namespace
