@@ -16,7 +16,7 @@ namespace {
 
 constexpr int CollapsedHeight = 20; // a title bar and its separator
 constexpr int ButtonPitch = 42;
-constexpr int FirstButtonTop = 26; // buttons above this would cover the title bar
+constexpr int LowestVisibleTop = 26; // buttons above this would cover the title bar
 constexpr int LowerScrollMargin = 26;
 
 // The buttons of the "Geometria" column that scroll, from "Mouse" down to the end marker.
@@ -31,7 +31,7 @@ QList<TToolButton*> ColumnButtons(const TForm1& form) {
 void ScrollColumn(TForm1& form, int by) {
     for (TToolButton* button : ColumnButtons(form)) {
         button->move(button->x(), button->y() + by);
-        button->setVisible(button != form.SpeedButton18 && FirstButtonTop <= button->y() &&
+        button->setVisible(button != form.SpeedButton18 && LowestVisibleTop <= button->y() &&
                            button->y() <= form.pi1->height());
     }
 }
@@ -53,6 +53,8 @@ void TForm1::pit1Click(TPanel* sender) {
         SetAlign(MenuBodies[k], TAlign::alClient);
         MenuSeparators[k]->hide();
         OpenMenuIndex = k;
+        if (MenuTitles[k]->Tag > 0)
+            HostPropertyEditor(k);
         pbg->layout()->activate();
     }
     SpeedButton13->move(SpeedButton13->x(), k == 0 ? pi1->height() - LowerScrollMargin : -100);
