@@ -62,24 +62,33 @@ void settle(TForm1& form) {
     QApplication::processEvents();
 }
 
-Spread pointerMoves(TForm1& form, int repeats) {
-    korv::scene::Viewer* viewer = form.GLSceneViewer;
-    return timesOf(repeats, [&](int i) {
-        const QPointF at(100 + (i * 37) % (viewer->width() - 200),
-                         100 + (i * 53) % (viewer->height() - 200));
-        QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewer, &move);
-        settle(form);
-    });
-}
-
 // A limit of 0: a figure for context, with no target of its own.
 void report(const char* what, const Spread& spread, double limit) {
     std::printf("%-52s median %7.2f ms, worst %7.2f ms", what, spread.median, spread.worst);
     if (limit > 0)
         std::printf(" (limit %.0f ms)", limit);
     std::printf("\n");
+}
+
+// Pointer moves over the viewport: the whole of each (the move handled and the viewport
+// repainted) and the handling alone (picks, snapping, readout).
+void pointerMoves(TForm1& form, const char* what) {
+    korv::scene::Viewer* viewer = form.GLSceneViewer;
+    std::vector<double> handling;
+    const Spread whole = timesOf(100, [&](int i) {
+        const QPointF at(100 + (i * 37) % (viewer->width() - 200),
+                         100 + (i * 53) % (viewer->height() - 200));
+        QMouseEvent move(QEvent::MouseMove, at, viewer->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QElapsedTimer handler;
+        handler.start();
+        QApplication::sendEvent(viewer, &move);
+        handling.push_back(handler.nsecsElapsed() / 1e6);
+        settle(form);
+    });
+    std::sort(handling.begin(), handling.end());
+    report(what, whole, 16);
+    report("  of which handling the move", {handling[handling.size() / 2], handling.back()}, 0);
 }
 
 } // namespace
@@ -116,12 +125,12 @@ int main(int argc, char** argv) {
            0);
 
     form.SpeedButton8->click(); // "Linha"
-    report("pointer move, no snap", pointerMoves(form, 100), 16);
+    pointerMoves(form, "pointer move, no snap");
     form.SpeedButton3->click(); // "Grid"
     form.SpeedButton4->click(); // " Snp Grd"
-    report("pointer move, grid snap, grid shown", pointerMoves(form, 100), 16);
+    pointerMoves(form, "pointer move, grid snap, grid shown");
     form.SpeedButton5->click(); // "Snp Pt"
-    report("pointer move, node snap, grid shown", pointerMoves(form, 100), 16);
+    pointerMoves(form, "pointer move, node snap, grid shown");
 
     int next = 0;
     report("drawing one more bar (two new nodes)",
