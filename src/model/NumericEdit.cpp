@@ -33,11 +33,23 @@ NumEditFilter::NumEditFilter(QLineEdit* field, bool noNegatives)
     connect(field, &QLineEdit::textChanged, this, [field] { NumChange(field); });
 }
 
-// Key presses that carry no character (arrows, Delete, Home) are not keystrokes to filter.
+// Key presses that carry no character (arrows, Delete, Home) are not keystrokes to filter, and
+// neither are Enter, Esc and Tab: they belong to the dialog's buttons and the focus chain.
 bool NumEditFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const QString text = static_cast<QKeyEvent*>(event)->text();
+    const auto* press = static_cast<QKeyEvent*>(event);
+    switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        break;
+    }
+    const QString text = press->text();
     if (text.size() != 1)
         return false;
     QChar key = text.at(0);

@@ -5,6 +5,7 @@
 #include "scene/DirectCanvas.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,32 @@ TEST(NumEditFilterTest, TypedKeysAndEmptiedFieldsOfARealField) {
     QTest::keyClick(&field, Qt::Key_End);
     QTest::keyClick(&field, '0');
     EXPECT_EQ(field.text(), "-50");
+}
+
+TEST(NumEditFilterTest, EnterEscAndTabStillReachTheDialog) {
+    QDialog dialog;
+    auto* field = new QLineEdit("7", &dialog);
+    auto* next = new QLineEdit(&dialog);
+    auto* confirm = new QPushButton("Confirma", &dialog);
+    confirm->setDefault(true);
+    QObject::connect(confirm, &QPushButton::clicked, &dialog, &QDialog::accept);
+    new NumEditFilter(field, false);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(field->text(), "7");
 }
 
 // Records what a direct layer's render callback draws.
