@@ -10,35 +10,20 @@
 #include "platform/MessageBoxes.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
+#include "viewport/Layers.h"
 
 #include <QTextEdit>
 #include <QToolButton>
 
-#include <array>
-#include <utility>
-
 namespace {
 
-// The model layers a run shows, each with the View item that says whether it stays shown.
-std::array<std::pair<korv::scene::Object*, TMenuItem*>, 9> ModelLayers(const TForm1& form) {
-    return {{{form.Nodes, form.v0},
-             {form.Elements, form.v1},
-             {form.NNumber, form.v2},
-             {form.ENumber, form.v3},
-             {form.Vinculacao, form.v4},
-             {form.Rotula, form.v5},
-             {form.NLoad, form.v6},
-             {form.DLoad, form.v7},
-             {form.MemberOrientation, form.v8}}};
-}
-
 void ShowModelLayers(const TForm1& form) {
-    for (const auto& [layer, item] : ModelLayers(form))
+    for (const auto& [item, layer] : ViewLayers(form))
         layer->setVisible(true);
 }
 
 void LayersFromViewItems(const TForm1& form) {
-    for (const auto& [layer, item] : ModelLayers(form))
+    for (const auto& [item, layer] : ViewLayers(form))
         layer->setVisible(item->isChecked());
 }
 

@@ -24,18 +24,6 @@ QString runText(const SolverRun& run) {
     return kind + QString::number(run.number) + ": Processando...";
 }
 
-CombinationTable combinationCells() {
-    const TStringGrid& grid = *Form5->StringGrid1;
-    CombinationTable table;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < grid.ColCount(); ++col)
-            cells.append(grid.Cells(col, row));
-        table.append(cells);
-    }
-    return table;
-}
-
 void readResults(TForm1& form, const SolverRun& run, bool lastRun) {
     const QString members = ExchangeFile(form.StartDir, "esforcos");
     if (!QFile::exists(members))
@@ -53,7 +41,7 @@ void readResults(TForm1& form, const SolverRun& run, bool lastRun) {
 // the command in the middle of it; only the fatal end of the program leaves them.
 void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
     try {
-        const CombinationTable combinations = combinationCells();
+        const CombinationTable combinations = Form5->StringGrid1->Texts();
         WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations, run});
         ShowProgressText(*form.MSG, form, runText(run));
         korv::ExternalProgram solver;

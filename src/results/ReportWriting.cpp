@@ -28,25 +28,13 @@ QStringList CaseNames() {
     return names;
 }
 
-CombinationTable CombinationCells() {
-    const TStringGrid& grid = *Form5->StringGrid1;
-    CombinationTable table;
-    for (int row = 0; row < grid.RowCount(); ++row) {
-        QStringList cells;
-        for (int col = 0; col < grid.ColCount(); ++col)
-            cells.append(grid.Cells(col, row));
-        table.append(cells);
-    }
-    return table;
-}
-
 } // namespace
 
 void TForm1::WordFile() {
     Report.clear();
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale system = QLocale::system();
-    AppendDataPart(Report, {CurrentAnalysisModel(), CaseNames(), CombinationCells(),
+    AppendDataPart(Report, {CurrentAnalysisModel(), CaseNames(), Form5->StringGrid1->Texts(),
                             Form8->Edit1->text(), Form8->Edit2->text(), Form9->AnalysisName,
                             system.toString(now.date(), QLocale::ShortFormat),
                             system.toString(now.time(), QLocale::LongFormat)});

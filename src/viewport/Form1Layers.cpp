@@ -31,19 +31,6 @@ using korv::scene::Object;
 
 namespace {
 
-// The first nine View items, each with the scene layer it shows or hides.
-std::array<std::pair<TMenuItem*, Object*>, 9> ViewLayers(const TForm1& form) {
-    return {{{form.v0, form.Nodes},
-             {form.v1, form.Elements},
-             {form.v2, form.NNumber},
-             {form.v3, form.ENumber},
-             {form.v4, form.Vinculacao},
-             {form.v5, form.Rotula},
-             {form.v6, form.NLoad},
-             {form.v7, form.DLoad},
-             {form.v8, form.MemberOrientation}}};
-}
-
 // A background scheme: viewport background (0x00BBGGRR) and the colours drawn over it.
 struct Scheme {
     quint32 back;
@@ -80,6 +67,18 @@ QColor FromBGR(quint32 colour) {
 }
 
 } // namespace
+
+std::array<std::pair<TMenuItem*, Object*>, 9> ViewLayers(const TForm1& form) {
+    return {{{form.v0, form.Nodes},
+             {form.v1, form.Elements},
+             {form.v2, form.NNumber},
+             {form.v3, form.ENumber},
+             {form.v4, form.Vinculacao},
+             {form.v5, form.Rotula},
+             {form.v6, form.NLoad},
+             {form.v7, form.DLoad},
+             {form.v8, form.MemberOrientation}}};
+}
 
 void TForm1::XYGridRender(DirectCanvas& canvas) {
     const QVector3D a = GLSceneViewer->screenToWorld(QPointF(0, GLSceneViewer->height()));

@@ -58,6 +58,17 @@ void TStringGrid::SetRowCount(int rows) {
     setRowCount(rows - fixedRows());
 }
 
+QList<QStringList> TStringGrid::Texts() const {
+    QList<QStringList> rows;
+    for (int row = 0; row < RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < ColCount(); ++col)
+            cells.append(Cells(col, row));
+        rows.append(cells);
+    }
+    return rows;
+}
+
 QRect TStringGrid::CellRect(int col, int row) const {
     return visualRect(model()->index(row - fixedRows(), col - fixedCols()));
 }

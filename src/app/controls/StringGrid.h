@@ -15,6 +15,8 @@ public:
     int ColCount() const;
     int RowCount() const;
     void SetRowCount(int rows);
+    // Every cell's text, row by row, fixed cells included.
+    QList<QStringList> Texts() const;
     // The cell's rectangle in the coordinates of the grid's viewport.
     QRect CellRect(int col, int row) const;
 
