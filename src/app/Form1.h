@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QRadioButton;
 class QSlider;
 class QTextEdit;
 class QTimer;
@@ -339,6 +340,29 @@ public:
     void DelNodeLine(TElement* Element);
     void Intersec();           // splits bars where the newest one meets them
     void SpeedButton10Click(); // "Excluir": deletes the selected bars
+
+    // ---- Intersection mode, supports and hinges (editing/) ----------------------------------
+    void SpeedButton26Click(); // "Intersec": switches the intersection mode
+    // Supports panel "Vinculação" (pi4): for X, Y and the rotation a "Livre" / "Restrito" pair
+    // and the prescribed value, whose Tag is the restraint flag (1 while "Restrito" is checked).
+    QRadioButton *DXFree, *DXFix, *DYFree, *DYFix, *RZFree, *RZFix;
+    Tagged<QLineEdit> *DXValue, *DYValue, *RZValue;
+    TToolButton* SpeedButton19; // "Aplicar": the supports onto the selected nodes
+    TToolButton* SpeedButton20; // "Limpar": the panel back to free and 0
+    void DXFreeClick();         // radio clicks of the three groups
+    void DYFreeClick();
+    void RZFreeClick();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+    void DXValueChange(QObject* Sender);              // an emptied value shows "0"
+    void DXValueKeyPress(QObject* Sender, QChar& Key); // numeric keys, negatives allowed
+    // Hinges panel "Rótulas" (pi8): four pattern buttons, exactly one down, Tag = pattern (-1 no
+    // hinge, 0 both ends, 1 end node, 2 start node); "Aplicar" carries the chosen pattern.
+    TToolButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton24;
+    QButtonGroup* HingePatterns;
+    TToolButton* SpeedButton25; // "Aplicar": the hinges onto the selected bars
+    void SpeedButton21Click(TToolButton* Sender);
+    void SpeedButton25Click();
 
     // ---- Analysis run: solver runs and the result store (analysis/) -------------------------
     // "Processar": the whole analysis of the model, from the model check to result view.

@@ -1,5 +1,6 @@
 #include "app/Form1.h"
 
+#include "editing/EditingPanels.h"
 #include "editing/LineEntryDialog.h"
 
 #include <QToolButton>
@@ -7,4 +8,5 @@
 void TForm1::ConnectEditingCommands() {
     new TForm3(this);
     connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    ConnectSplittingSupportsAndHinges(*this);
 }

@@ -1,0 +1,180 @@
+// The supports panel "Vinculação": restraints and prescribed displacements of the selected nodes,
+// with the support symbol that matches the restraints.
+#include "app/Form1.h"
+
+#include "app/controls/Panel.h"
+#include "editing/EditingPanels.h"
+#include "model/Lookups.h"
+#include "model/ModelLists.h"
+#include "model/Node.h"
+#include "model/NumericEdit.h"
+#include "platform/ErrorHandler.h"
+#include "platform/NumberParse.h"
+#include "scene/Group.h"
+#include "scene/Viewer.h"
+#include "viewport/EventHook.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int Left = 5;
+constexpr int Width = 140;
+constexpr int FirstGroupTop = 26;
+constexpr int GroupHeight = 70;
+constexpr int GroupPitch = 74;
+constexpr int ButtonHeight = 26;
+
+struct RestraintControls {
+    QRadioButton* free;
+    QRadioButton* fix;
+    Tagged<QLineEdit>* value;
+};
+
+RestraintControls CreateGroup(TForm1& form, int row, const QString& caption) {
+    auto* group = new QGroupBox(caption, form.pi4);
+    group->setGeometry(Left, FirstGroupTop + row * GroupPitch, Width, GroupHeight);
+    RestraintControls controls{new QRadioButton("Livre", group),
+                               new QRadioButton("Restrito", group),
+                               new Tagged<QLineEdit>("0", group)};
+    controls.free->setGeometry(8, 20, 66, 20);
+    controls.fix->setGeometry(8, 44, 72, 20);
+    controls.value->setGeometry(80, 32, 52, 22);
+    controls.free->setChecked(true);
+    controls.value->setEnabled(false);
+    return controls;
+}
+
+// The edit is offered for a restrained direction only, and its Tag carries the flag; the typed
+// value stays in both cases.
+void ShowRestraint(const QRadioButton* fix, Tagged<QLineEdit>* value) {
+    value->setEnabled(fix->isChecked());
+    value->Tag = fix->isChecked() ? 1 : 0;
+}
+
+// Typed characters go through the numeric filter; keys that type nothing (Tab, Enter, Esc,
+// arrows) and shortcuts such as Ctrl+A reach the edit as they are.
+void FilterKeys(TForm1& form, QLineEdit* edit) {
+    EventHook::Install(edit, QEvent::KeyPress, [&form, edit](QEvent* event) {
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const QString text = keyEvent->text();
+        constexpr char16_t Backspace = 8;
+        if (text.size() != 1 || !(text.at(0).isPrint() || text.at(0) == QChar(Backspace)) ||
+            keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        QChar key = text.at(0);
+        form.DXValueKeyPress(edit, key);
+        return key.isNull();
+    });
+}
+
+// The value edits of Y and rotation get "0" back when they are clicked while empty, not when
+// they are emptied.
+void RefillOnClick(TForm1& form, QLineEdit* edit) {
+    EventHook::Install(edit, QEvent::MouseButtonRelease, [&form, edit](QEvent* event) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            form.DXValueChange(edit);
+        return false;
+    });
+}
+
+TToolButton* CreateButton(TForm1& form, int left, const QString& caption) {
+    auto* button = new TToolButton(form.pi4);
+    button->setText(caption);
+    button->setGeometry(left, FirstGroupTop + 3 * GroupPitch + 4, Width / 2 - 2, ButtonHeight);
+    return button;
+}
+
+// Stops at the first value that is not a number; the nodes before it keep what they got.
+void ApplySupport(TForm1& form, TNode& node) {
+    node.RWUX = form.DXValue->Tag;
+    node.RWUY = form.DYValue->Tag;
+    node.RWRotZ = form.RZValue->Tag;
+    node.RWRecUX = korv::strToFloat(form.DXValue->text());
+    node.RWRecUY = korv::strToFloat(form.DYValue->text());
+    node.RWRecRotZ = korv::strToFloat(form.RZValue->text());
+    node.ShowSupportSymbols();
+}
+
+} // namespace
+
+void CreateSupportsPanel(TForm1& form) {
+    const RestraintControls x = CreateGroup(form, 0, "Deslocamento X");
+    const RestraintControls y = CreateGroup(form, 1, "Deslocamento Y");
+    const RestraintControls rotation = CreateGroup(form, 2, "Rotação Z");
+    form.DXFree = x.free;
+    form.DXFix = x.fix;
+    form.DXValue = x.value;
+    form.DYFree = y.free;
+    form.DYFix = y.fix;
+    form.DYValue = y.value;
+    form.RZFree = rotation.free;
+    form.RZFix = rotation.fix;
+    form.RZValue = rotation.value;
+    form.SpeedButton19 = CreateButton(form, Left, "Aplicar");
+    form.SpeedButton20 = CreateButton(form, Left + Width / 2 + 2, "Limpar");
+
+    // A change of either button of a pair toggles "Restrito", also when the program checks one.
+    QObject::connect(form.DXFix, &QRadioButton::toggled, &form, &TForm1::DXFreeClick);
+    QObject::connect(form.DYFix, &QRadioButton::toggled, &form, &TForm1::DYFreeClick);
+    QObject::connect(form.RZFix, &QRadioButton::toggled, &form, &TForm1::RZFreeClick);
+    QObject::connect(form.DXValue, &QLineEdit::textChanged, &form,
+                     [&form] { form.DXValueChange(form.DXValue); });
+    RefillOnClick(form, form.DYValue);
+    RefillOnClick(form, form.RZValue);
+    for (QLineEdit* edit : {form.DXValue, form.DYValue, form.RZValue})
+        FilterKeys(form, edit);
+    // A value that is not a number ends the command with its message; the symbols of the nodes
+    // handled before it are drawn all the same.
+    QObject::connect(form.SpeedButton19, &QToolButton::clicked, &form, [&form] {
+        korv::runCommand([&form] { form.SpeedButton19Click(); });
+        form.GLSceneViewer->update();
+    });
+    QObject::connect(form.SpeedButton20, &QToolButton::clicked, &form, &TForm1::SpeedButton20Click);
+}
+
+void TForm1::DXFreeClick() {
+    ShowRestraint(DXFix, DXValue);
+}
+
+void TForm1::DYFreeClick() {
+    ShowRestraint(DYFix, DYValue);
+}
+
+void TForm1::RZFreeClick() {
+    ShowRestraint(RZFix, RZValue);
+}
+
+void TForm1::DXValueChange(QObject* Sender) {
+    NumChange(Sender);
+}
+
+void TForm1::DXValueKeyPress(QObject* Sender, QChar& Key) {
+    NumKeyPress(Sender, Key, false);
+}
+
+// Nodes keep their supports; only the panel is cleared.
+void TForm1::SpeedButton20Click() {
+    for (QRadioButton* free : {DXFree, DYFree, RZFree})
+        free->setChecked(true);
+    for (QLineEdit* value : {DXValue, DYValue, RZValue})
+        value->setText("0");
+}
+
+// Every selected node gets the panel's restraints and values, a free direction its value too;
+// bars and symbols in the selection are passed over, and the selection stays.
+void TForm1::SpeedButton19Click() {
+    if (!Selection || Selection->isEmpty())
+        return;
+    for (int i = 0; i < Selection->count(); ++i) {
+        const korv::scene::Object* object = Selection->hit(i);
+        if (!object || object->parent() != Nodes)
+            continue;
+        if (const int k = FindObject(*NodeList, object); k >= 0)
+            ApplySupport(*this, *(*NodeList)[k]);
+    }
+}
