@@ -16,6 +16,7 @@
 
 class QActionGroup;
 class QButtonGroup;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -25,7 +26,9 @@ class QRadioButton;
 class QSlider;
 class QTextEdit;
 class QTimer;
+class QTreeWidget;
 class TPanel;
+class TPropertyEdit;
 class TSpinEdit;
 class TStatusBar;
 
@@ -363,6 +366,42 @@ public:
     TToolButton* SpeedButton25; // "Aplicar": the hinges onto the selected bars
     void SpeedButton21Click(TToolButton* Sender);
     void SpeedButton25Click();
+
+    // ---- Property editor (editing/) ---------------------------------------------------------
+    // One editor for the five property panels, moved by the tool-panel column into the one that
+    // opens. Its parts, top to bottom: action tree, load type, item list, reference system,
+    // name and value fields, basic load case with "Confirma" and "Cancela".
+    TPanel* MBase;
+    QTreeWidget* TreeView1; // "Novo" 0, "Editar" 1, "Excluir" 2, "Aplicar na seleção" 3,
+                            // "Aplicar para todos" 4 (the action number in each item's data)
+    TPanel* PRadio1;        // load type of a distributed load
+    QLabel* LRadio1;
+    Tagged<QRadioButton>* RadioButton1; // "Uniforme"; Tag 0 while checked, else 1
+    QRadioButton* RadioButton2;         // "Linear"
+    TPanel* PCombo;
+    QComboBox* ComboBox1; // "Selecione um item..." and the names of the open panel's list
+    TPanel* PRadio2;      // reference system of a distributed load
+    QLabel* LRadio2;
+    Tagged<QRadioButton>* RadioButton3; // "Global"; Tag 0 while checked, else 1
+    QRadioButton* RadioButton4;         // "Local"
+    TPanel* PEdit;
+    TPropertyEdit* LE1;                   // "Nome"
+    TPropertyEdit *LE2, *LE3, *LE4, *LE5; // values, labelled for the open panel
+    TPanel* PBtn;
+    TPanel* PGroup;       // basic load case selector "Carreg. Básico:" (its label and GValue)
+    TSpinEdit* GValue;    // basic load case of loads and temperature effects, 1 to 20
+    TToolButton* SB9;     // "Confirma"; Tag: commit stage, 1 while values are open
+    TToolButton* SB10;    // "Cancela"
+    int MBaseAction = -1; // action of the last action click; -1 on the bare tree
+    void CreatePropertyEditor();
+    // Moves the editor into the opened panel, resets it and labels its fields for the panel.
+    void HostPropertyEditor(int panelIndex);
+    void ClearMBase();
+    void TreeView1Click(QObject* Sender); // an action click, or back to the bare tree
+    void SB9Click();
+    void SB10Click();
+    void RadioButton1Click();
+    void RadioButton3Click();
 
     // ---- Analysis run: solver runs and the result store (analysis/) -------------------------
     // "Processar": the whole analysis of the model, from the model check to result view.

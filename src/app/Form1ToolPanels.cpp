@@ -79,4 +79,6 @@ void TForm1::CreateToolPanels() {
     SetWidth(Splitter1, 3);
     SetAlign(Splitter1, TAlign::alLeft);
     Splitter1->hide();
+
+    CreatePropertyEditor();
 }
