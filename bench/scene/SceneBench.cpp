@@ -1,7 +1,7 @@
 // Times the scene layer on model-like scenes of 1 000, 10 000 and 50 000 bars at 1280 x 800:
-// building the scene, a full repaint (snapshot, shown widget, and with node and bar numbers),
-// and the hover (2 x 2) and node snap (10 x 10) picks, also right after a rubber band move or a
-// pan.
+// building the scene, a full repaint (snapshot, shown widget, and with node and bar numbers), a
+// repaint of a cursor-sized box of the shown widget (without and with the numbers), and the hover
+// (2 x 2) and node snap (10 x 10) picks, also right after a rubber band move or a pan.
 #include "ModelLikeScene.h"
 
 #include "scene/DirectLayer.h"
@@ -45,7 +45,9 @@ struct Figures {
     double firstPick;
     double repaint;
     double widgetRepaint;
+    double partRepaint;
     double labelledRepaint;
+    double labelledPartRepaint;
     double pick2;
     double pick10;
     double pickAfterEdit;
@@ -108,8 +110,12 @@ Figures measure(int bars, const QString& pictures) {
     QApplication::processEvents();
     viewer.redraw();
     f.widgetRepaint = millisecondsOf([&] { viewer.redraw(); }, 10);
-    viewer.hide();
+    // What a pointer move repaints: the box of the cursor overlay somewhere.
+    const auto repaintCursorBox = [&] { viewer.repaint(QRect(somewhere(), QSize(23, 23))); };
+    f.partRepaint = millisecondsOf(repaintCursorBox, 100);
     addNumberLabels(groups, scale);
+    f.labelledPartRepaint = millisecondsOf(repaintCursorBox, 100);
+    viewer.hide();
     viewer.snapshot();
     f.labelledRepaint = millisecondsOf([&] { viewer.snapshot(); }, 10);
     groups.numbers->setVisible(false);
@@ -153,14 +159,16 @@ int main(int argc, char** argv) {
     writePictures(pictures.path());
     std::printf("Scene layer at 1280 x 800 (times in ms; picks are the mean of 400 at random "
                 "pixels)\n");
-    std::printf("%7s %7s %8s | %7s %7s %7s %7s %7s %7s %7s %9s %9s\n", "bars", "nodes", "objects",
-                "build", "index", "repaint", "widget", "labels", "pick2", "pick10", "move+pick",
-                "pan+pick");
+    std::printf("%7s %7s %8s | %7s %7s %7s %7s %7s %7s %7s %7s %7s %9s %9s\n", "bars", "nodes",
+                "objects", "build", "index", "repaint", "widget", "part", "labels", "lab.part",
+                "pick2", "pick10", "move+pick", "pan+pick");
     for (const int bars : {1000, 10000, 50000}) {
         const Figures f = measure(bars, pictures.path());
-        std::printf("%7d %7d %8d | %7.1f %7.1f %7.2f %7.2f %7.2f %7.3f %7.3f %9.3f %9.3f\n", f.bars,
-                    f.nodes, f.objects, f.build, f.firstPick, f.repaint, f.widgetRepaint,
-                    f.labelledRepaint, f.pick2, f.pick10, f.pickAfterEdit, f.pickAfterPan);
+        std::printf("%7d %7d %8d | %7.1f %7.1f %7.2f %7.2f %7.2f %7.2f %7.2f %7.3f %7.3f %9.3f "
+                    "%9.3f\n",
+                    f.bars, f.nodes, f.objects, f.build, f.firstPick, f.repaint, f.widgetRepaint,
+                    f.partRepaint, f.labelledRepaint, f.labelledPartRepaint, f.pick2, f.pick10,
+                    f.pickAfterEdit, f.pickAfterPan);
     }
     return 0;
 }

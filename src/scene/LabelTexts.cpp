@@ -16,6 +16,11 @@ constexpr int maxKept = 200000;
 LabelTexts::LabelTexts() : font_(QStringLiteral("Sans Serif")) {
     font_.setStyleHint(QFont::SansSerif);
     font_.setPixelSize(10);
+    const QFontMetrics metrics(font_);
+    widest_ = metrics.maxWidth();
+    above_ = metrics.ascent();
+    below_ = metrics.descent();
+    overhang_ = font_.pixelSize();
 }
 
 void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QString& text,
@@ -25,6 +30,11 @@ void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QSt
         return;
     const QPoint origin(int(std::lround(baselineStart.x())), int(std::lround(baselineStart.y())));
     painter.drawImage(origin + p.topLeft, p.image);
+}
+
+Box LabelTexts::reach(const QPointF& baselineStart, const QString& text) const {
+    const double x = baselineStart.x(), y = baselineStart.y();
+    return Box{x, y - above_, x + text.size() * widest_, y + below_}.inflated(overhang_);
 }
 
 const LabelTexts::Picture& LabelTexts::picture(const QString& text, const QColor& color) {

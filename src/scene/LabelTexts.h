@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scene/Shapes.h"
+
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -18,6 +20,10 @@ public:
     // Draws the text with its baseline starting at the point.
     void draw(QPainter& painter, const QPointF& baselineStart, const QString& text,
               const QColor& color);
+    // A pixel box that holds whatever the text drawn from this baseline start covers. It comes
+    // from the font's extremes instead of the text's own picture, so that the many texts far from
+    // a small repaint cost no look-up.
+    Box reach(const QPointF& baselineStart, const QString& text) const;
 
 private:
     struct Picture {
@@ -27,6 +33,11 @@ private:
     const Picture& picture(const QString& text, const QColor& color);
 
     QFont font_;
+    // The font's extremes, with room for glyphs that overhang them or come from another font.
+    double widest_;
+    double above_;
+    double below_;
+    double overhang_;
     QHash<QPair<QString, QRgb>, Picture> pictures_;
 };
 

@@ -1,6 +1,7 @@
 #include "scene/PickIndex.h"
 
 #include "scene/Object.h"
+#include "scene/RepaintArea.h"
 
 #include <algorithm>
 
@@ -26,12 +27,19 @@ bool PickIndex::current(const Object& object) const {
     return object.indexGeneration_ == generation_;
 }
 
+std::vector<Affine> PickIndex::framesToPixel(const Affine& worldToPixel) const {
+    std::vector<Affine> toPixel;
+    toPixel.reserve(frames_.size());
+    for (const Frame& frame : frames_) {
+        const Affine& parent = frame.parent < 0 ? worldToPixel : toPixel[frame.parent];
+        toPixel.push_back(parent.after(ownTransform(*frame.owner)));
+    }
+    return toPixel;
+}
+
 PickList PickIndex::pick(const Object& root, const Affine& worldToPixel, const Box& pixels) {
     bringUpToDate(root);
-    std::vector<Affine> frameToPixel;
-    frameToPixel.reserve(frames_.size());
-    for (const Frame& frame : frames_)
-        frameToPixel.push_back(worldToPixel.after(frame.toWorld));
+    const std::vector<Affine> frameToPixel = framesToPixel(worldToPixel);
 
     struct Hit {
         Object* object;
@@ -43,7 +51,7 @@ PickList PickIndex::pick(const Object& root, const Affine& worldToPixel, const B
         if (e.empty)
             continue;
         const Affine& parentToPixel = e.frame < 0 ? worldToPixel : frameToPixel[e.frame];
-        if (!e.unbounded && !e.box.mapped(parentToPixel).inflated(e.padPixels).meets(pixels))
+        if (!e.unbounded && !pixelBox(e, parentToPixel).meets(pixels))
             continue;
         if (!shapeMeets(*e.object, parentToPixel.after(ownTransform(*e.object)), pixels))
             continue;
@@ -57,6 +65,32 @@ PickList PickIndex::pick(const Object& root, const Affine& worldToPixel, const B
     for (const Hit& hit : hits)
         list.append(hit.object);
     return list;
+}
+
+std::vector<PickIndex::Placed> PickIndex::reaching(const Object& root, const Affine& worldToPixel,
+                                                   const RepaintArea& area) {
+    bringUpToDate(root);
+    const std::vector<Affine> frameToPixel = framesToPixel(worldToPixel);
+    struct Near {
+        unsigned order;
+        Placed placed;
+    };
+    std::vector<Near> near;
+    for (const Entry& e : entries_) {
+        if (e.empty)
+            continue;
+        const Affine& parentToPixel = e.frame < 0 ? worldToPixel : frameToPixel[e.frame];
+        if (e.unbounded || area.mayTouch(pixelBox(e, parentToPixel)))
+            near.push_back({e.order, {e.object, parentToPixel}});
+    }
+    // Entries made after the last build stand at the end, out of drawing order.
+    std::sort(near.begin(), near.end(),
+              [](const Near& a, const Near& b) { return a.order < b.order; });
+    std::vector<Placed> placed;
+    placed.reserve(near.size());
+    for (const Near& n : near)
+        placed.push_back(n.placed);
+    return placed;
 }
 
 void PickIndex::bringUpToDate(const Object& root) {
@@ -96,7 +130,7 @@ void PickIndex::visit(Object& object, int parentFrame) {
     if (object.children_.empty())
         return;
     const int frame = static_cast<int>(frames_.size());
-    frames_.push_back({&object, parentFrame, {}, 0.0f});
+    frames_.push_back({&object, parentFrame, 0.0f});
     object.ownFrame_ = frame;
     renewFrames(frame);
     for (Object* child : object.children_)
@@ -130,9 +164,7 @@ void PickIndex::renewEntry(Object& object) {
 void PickIndex::renewFrames(std::size_t from) {
     for (std::size_t i = from; i < frames_.size(); ++i) {
         Frame& frame = frames_[i];
-        const Affine parent = frame.parent < 0 ? Affine{} : frames_[frame.parent].toWorld;
         const float parentZ = frame.parent < 0 ? 0.0f : frames_[frame.parent].z;
-        frame.toWorld = parent.after(ownTransform(*frame.owner));
         frame.z = parentZ + frame.owner->z();
     }
     framesDirty_ = false;

@@ -9,12 +9,13 @@
 namespace korv::scene {
 
 class Object;
+class RepaintArea;
 
-// What picking searches: one entry with the bounds of each shown object that draws something,
-// kept in the frame of its parent, and the frames of the objects that have children. Changes of
-// the tree or of visibility rebuild it at the next pick; changes of one object's geometry only
-// renew that object's entry (and the frames when it has children), so that the hover pick after
-// moving a rubber band or a pan stays cheap.
+// What picking and partial repaints search: one entry with the bounds of each shown object that
+// draws something, kept in the frame of its parent, and the frames of the objects that have
+// children. Changes of the tree or of visibility rebuild it at the next pick; changes of one
+// object's geometry only renew that object's entry (and the frames when it has children), so that
+// the hover pick after moving a rubber band or a pan stays cheap.
 class PickIndex {
 public:
     void invalidate();
@@ -23,11 +24,19 @@ public:
     // Hits of the pixel box, nearest first; worldToPixel maps world points to pixels.
     PickList pick(const Object& root, const Affine& worldToPixel, const Box& pixels);
 
+    struct Placed {
+        const Object* object;
+        Affine parentToPixel;
+    };
+    // The shown objects that draw something and may reach the area, in drawing order, each with
+    // the map from its parent's frame to pixels.
+    std::vector<Placed> reaching(const Object& root, const Affine& worldToPixel,
+                                 const RepaintArea& area);
+
 private:
     struct Frame {
         const Object* owner;
         int parent; // -1 for the world
-        Affine toWorld;
         float z;
     };
     struct Entry {
@@ -48,6 +57,12 @@ private:
     // Frames are kept in tree order, so a parent is always renewed before its children.
     void renewFrames(std::size_t from = 0);
     bool current(const Object& object) const;
+    // Each frame's map to pixels, composed parent by parent as drawing composes it, so that what
+    // is searched lies exactly where it is drawn.
+    std::vector<Affine> framesToPixel(const Affine& worldToPixel) const;
+    static Box pixelBox(const Entry& entry, const Affine& parentToPixel) {
+        return entry.box.mapped(parentToPixel).inflated(entry.padPixels);
+    }
 
     std::vector<Frame> frames_;
     std::vector<Entry> entries_;

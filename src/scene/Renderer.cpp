@@ -3,9 +3,11 @@
 #include "scene/DirectLayer.h"
 #include "scene/DiscSprites.h"
 #include "scene/Disk.h"
-#include "scene/LabelTexts.h"
 #include "scene/Lines.h"
+#include "scene/PaintCanvas.h"
+#include "scene/PickIndex.h"
 #include "scene/Plane.h"
+#include "scene/Scene.h"
 #include "scene/Sphere.h"
 #include "scene/Stipple.h"
 
@@ -22,47 +24,27 @@ QTransform toQTransform(const Affine& a) {
     return QTransform(a.sx, 0, 0, a.sy, a.ox, a.oy);
 }
 
-// A direct layer's drawing, mapped from the layer's frame to pixels.
-class PaintCanvas : public DirectCanvas {
-public:
-    PaintCanvas(QPainter& painter, const Affine& toPixel) : painter_(painter), toPixel_(toPixel) {}
-
-    void setColor(const Color& color) override { color_ = color.toQColor(); }
-    void setPointSize(float pixels) override { pointSize_ = pixels; }
-    void setLineWidth(float pixels) override { lineWidth_ = pixels; }
-    void drawPoint(const QVector3D& point) override {
-        // Points cover whole pixels, as a rasterised square point would.
-        const QPointF p = toPixel_.map(point.x(), point.y());
-        const int size = std::max(1, int(std::lround(pointSize_)));
-        const int left = int(std::floor(p.x() - size / 2.0 + 0.5));
-        const int top = int(std::floor(p.y() - size / 2.0 + 0.5));
-        painter_.fillRect(QRect(left, top, size, size), color_);
-    }
-    void drawLine(const QVector3D& from, const QVector3D& to) override {
-        painter_.setPen(QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap));
-        painter_.drawLine(toPixel_.map(from.x(), from.y()), toPixel_.map(to.x(), to.y()));
-    }
-    void drawText(const QVector3D& point, const QString& text, const QPointF& offset) override {
-        static LabelTexts labels;
-        const QPointF p = toPixel_.map(point.x(), point.y());
-        labels.draw(painter_, QPointF(p.x() + offset.x(), p.y() - offset.y()), text, color_);
-    }
-
-private:
-    QPainter& painter_;
-    Affine toPixel_;
-    QColor color_ = Qt::white;
-    float pointSize_ = 1.0f;
-    float lineWidth_ = 1.0f;
-};
-
 } // namespace
 
-Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport)
+Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
+                   const QRegion& repainted)
     : painter_(painter), worldToPixel_(worldToPixel), viewport_{0.0, 0.0, double(viewport.width()),
-                                                                double(viewport.height())} {}
+                                                                double(viewport.height())},
+      area_(repainted),
+      partial_(!QRegion(QRect(QPoint(), viewport)).subtracted(repainted).isEmpty()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::draw(const Scene& scene) {
+    if (!partial_) {
+        draw(scene.root());
+        return;
+    }
+    const auto near = scene.pickIndex().reaching(scene.root(), worldToPixel_, area_);
+    for (const auto& [object, parentToPixel] : near)
+        drawShape(*object, parentToPixel.after(ownTransform(*object)));
+    flushStrokes();
+}
 
 void Renderer::draw(const Object& root) {
     if (root.visible())
@@ -72,6 +54,13 @@ void Renderer::draw(const Object& root) {
 
 void Renderer::drawObject(const Object& object, const Affine& parentToPixel) {
     const Affine toPixel = parentToPixel.after(ownTransform(object));
+    drawShape(object, toPixel);
+    for (const Object* child : object.children())
+        if (child->visible())
+            drawObject(*child, toPixel);
+}
+
+void Renderer::drawShape(const Object& object, const Affine& toPixel) {
     switch (object.kind()) {
     case Kind::Lines:
     case Kind::Element:
@@ -93,9 +82,6 @@ void Renderer::drawObject(const Object& object, const Affine& parentToPixel) {
     case Kind::Group:
         break;
     }
-    for (const Object* child : object.children())
-        if (child->visible())
-            drawObject(*child, toPixel);
 }
 
 void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
@@ -109,7 +95,8 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
         points_.push_back(toPixel.map(p.x(), p.y()));
         reach.include(points_.back());
     }
-    if (outside(reach.inflated(lines.width())))
+    // Miter joins of a wide polyline reach up to twice its width past a vertex.
+    if (skipped(reach.inflated(lines.width()), lines.width()))
         return;
     const QColor color = lines.color().toQColor();
     if (lines.useVertexColors()) {
@@ -141,7 +128,7 @@ void Renderer::drawSphere(const Sphere& sphere, const Affine& toPixel) {
     const QPointF centre = toPixel.map(0, 0);
     const double rx = std::abs(sphere.radius() * toPixel.sx);
     const double ry = std::abs(sphere.radius() * toPixel.sy);
-    if (outside(Box::around(centre, centre).inflated(std::max(rx, ry))))
+    if (skipped(Box::around(centre, centre).inflated(std::max(rx, ry))))
         return;
     flushStrokes();
     if (std::max(rx, ry) <= DiscSprites::maxRadius) {
@@ -158,7 +145,7 @@ void Renderer::drawDisk(const Disk& disk, const Affine& toPixel) {
     const QPointF centre = toPixel.map(0, 0);
     const double sx = std::abs(toPixel.sx), sy = std::abs(toPixel.sy);
     const double outer = std::abs(disk.outerRadius()), inner = std::abs(disk.innerRadius());
-    if (outside(Box::around(centre, centre).inflated(outer * std::max(sx, sy))))
+    if (skipped(Box::around(centre, centre).inflated(outer * std::max(sx, sy))))
         return;
     flushStrokes();
     QPainterPath ring;
@@ -171,7 +158,7 @@ void Renderer::drawDisk(const Disk& disk, const Affine& toPixel) {
 
 void Renderer::drawPlane(const Plane& plane, const Affine& toPixel) {
     const auto bounds = shapeBounds(plane);
-    if (!bounds || outside(bounds->box.mapped(toPixel)))
+    if (!bounds || skipped(bounds->box.mapped(toPixel)))
         return;
     flushStrokes();
     painter_.save();
@@ -190,7 +177,7 @@ void Renderer::drawPlane(const Plane& plane, const Affine& toPixel) {
 void Renderer::drawLayer(const DirectLayer& layer, const Affine& toPixel) {
     flushStrokes();
     painter_.save();
-    PaintCanvas canvas(painter_, toPixel);
+    PaintCanvas canvas(painter_, toPixel, area_);
     layer.render(canvas);
     painter_.restore();
 }

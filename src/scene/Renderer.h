@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Affine.h"
+#include "scene/RepaintArea.h"
 #include "scene/Shapes.h"
 
 #include <QColor>
@@ -12,6 +13,7 @@ class QPainter;
 namespace korv::scene {
 
 class Object;
+class Scene;
 class Lines;
 class Sphere;
 class Disk;
@@ -20,27 +22,40 @@ class DirectLayer;
 
 // Draws a scene tree in tree order with a painter whose coordinates are pixels. Runs of plain
 // one-colour segments with the same pen are gathered and drawn in one call, which keeps the
-// order of everything else.
+// order of everything else. Only what may reach the repainted pixels is drawn; the painter is
+// expected to be clipped to them.
 class Renderer {
 public:
-    Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport);
+    Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
+             const QRegion& repainted);
     ~Renderer();
+    // A repaint of part of the viewport draws the objects that the scene's index finds near that
+    // part, in tree order; a whole frame walks the tree.
+    void draw(const Scene& scene);
+    // Walks the tree.
     void draw(const Object& root);
 
 private:
     void drawObject(const Object& object, const Affine& parentToPixel);
+    void drawShape(const Object& object, const Affine& toPixel);
     void drawLines(const Lines& lines, const Affine& toPixel);
     void drawSphere(const Sphere& sphere, const Affine& toPixel);
     void drawDisk(const Disk& disk, const Affine& toPixel);
     void drawPlane(const Plane& plane, const Affine& toPixel);
     void drawLayer(const DirectLayer& layer, const Affine& toPixel);
-    bool outside(const Box& pixels) const { return !pixels.meets(viewport_); }
+    // Shapes that miss the viewport are left out as in every frame; of the rest, those whose
+    // drawing, reaching `spill` pixels past the shape at most, cannot reach the repainted pixels.
+    bool skipped(const Box& shape, double spill = 0.0) const {
+        return !shape.meets(viewport_) || !area_.mayTouch(shape.inflated(spill));
+    }
     void addStroke(const QLineF& segment, const QColor& color, float width);
     void flushStrokes();
 
     QPainter& painter_;
     Affine worldToPixel_;
     Box viewport_;
+    RepaintArea area_;
+    bool partial_;
     std::vector<QLineF> strokes_;
     QColor strokeColor_;
     float strokeWidth_ = 0.0f;

@@ -22,6 +22,7 @@ public:
 
 private:
     friend class Object;
+    friend class Renderer;
     friend class Viewer;
     PickIndex& pickIndex() const { return *pickIndex_; }
 

@@ -174,7 +174,8 @@ std::optional<ShapeBounds> shapeBounds(const Object& object) {
             b.box.include(p.toPointF());
             b.maxZ = std::max(b.maxZ, p.z());
         }
-        b.padPixels = lines.width() / 2.0f;
+        // Miter joins of a wide polyline reach up to twice its width past a vertex.
+        b.padPixels = 2 * lines.width();
         return b;
     }
     case Kind::Sphere:

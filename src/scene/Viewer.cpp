@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace korv::scene {
@@ -70,7 +71,7 @@ QImage Viewer::snapshot() {
     if (image.isNull())
         return image;
     QPainter painter(&image);
-    renderFrame(painter);
+    renderFrame(painter, rect());
     return image;
 }
 
@@ -78,17 +79,17 @@ void Viewer::movePointer(const QPoint& pixel) {
     QCursor::setPos(mapToGlobal(pixel));
 }
 
-void Viewer::paintEvent(QPaintEvent*) {
+void Viewer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    renderFrame(painter);
+    renderFrame(painter, event->region());
 }
 
-void Viewer::renderFrame(QPainter& painter) {
+void Viewer::renderFrame(QPainter& painter, const QRegion& repainted) {
     painter.fillRect(rect(), background_);
     if (scene_) {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        Renderer(painter, worldToPixel(), size()).draw(scene_->root());
+        Renderer(painter, worldToPixel(), size(), repainted).draw(*scene_);
     }
     // The overlay draws in plain pixels, as a 2D canvas over the frame would.
     painter.resetTransform();

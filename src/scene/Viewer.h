@@ -18,7 +18,8 @@ class Scene;
 
 // The viewport widget: draws its scene through its camera (antialiased, in tree order) over the
 // background colour, then lets the postRender signal draw on the same pixels. It repaints only
-// when asked (redraw, update) or exposed.
+// when asked (redraw, update) or exposed, and a repaint of part of it draws only the objects that
+// reach that part.
 //
 // Pixels have their origin at the top-left corner and grow right and down, as in mouse events.
 // Window coordinates (worldToScreen) have their origin at the bottom-left corner, y growing up:
@@ -71,7 +72,8 @@ protected:
 
 private:
     Affine worldToPixel() const;
-    void renderFrame(QPainter& painter);
+    // The painter is clipped to the repainted pixels.
+    void renderFrame(QPainter& painter, const QRegion& repainted);
 
     Scene* scene_ = nullptr;
     Camera camera_;
