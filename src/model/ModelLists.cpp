@@ -24,3 +24,17 @@ void CreateModelLists() {
     DLoadList = new TSObjectList<TLLoad>;
     TempList = new TSObjectList<TTemp>;
 }
+
+void ClearPropertyLists() {
+    MaterialList->Clear();
+    SectionList->Clear();
+    CLoadList->Clear();
+    DLoadList->Clear();
+    TempList->Clear();
+}
+
+void ClearModelLists() {
+    ElementList->Clear();
+    NodeList->Clear();
+    ClearPropertyLists();
+}

@@ -19,6 +19,11 @@ extern TSObjectList<TTemp>* TempList;
 // Creates the lists, empty, in the order above; later calls change nothing.
 void CreateModelLists();
 
+// Frees every record of the five property lists.
+void ClearPropertyLists();
+// Frees every bar, then every node (each takes its symbols out of the scene), then every record.
+void ClearModelLists();
+
 // Position of the first record whose name equals the name exactly, or -1.
 template <class T> int FindByName(const TSObjectList<T>& list, const QString& name) {
     for (int i = 0; i < list.Count(); ++i)

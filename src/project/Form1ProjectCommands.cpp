@@ -31,14 +31,6 @@ bool ModelHoldsAnything() {
            TempList->Count() > 0;
 }
 
-void ClearPropertyLists() {
-    MaterialList->Clear();
-    SectionList->Clear();
-    CLoadList->Clear();
-    DLoadList->Clear();
-    TempList->Clear();
-}
-
 // Last bar first; each node goes with its last bar.
 void DeleteAllBars(TForm1& form) {
     while (ElementList->Count() > 0)

@@ -32,13 +32,7 @@ protected:
 
     void TearDown() override {
         setProgramEndHandler(previousEnd);
-        ElementList->Clear();
-        NodeList->Clear();
-        MaterialList->Clear();
-        SectionList->Clear();
-        CLoadList->Clear();
-        DLoadList->Clear();
-        TempList->Clear();
+        ClearModelLists();
         AppFixture::TearDown();
     }
 

@@ -31,13 +31,7 @@ protected:
     }
 
     void TearDown() override {
-        ElementList->Clear();
-        NodeList->Clear();
-        MaterialList->Clear();
-        SectionList->Clear();
-        CLoadList->Clear();
-        DLoadList->Clear();
-        TempList->Clear();
+        ClearModelLists();
         SetModelContext(nullptr);
     }
 

@@ -41,11 +41,7 @@ protected:
     void TearDown() override {
         korv::setFileDialogHandler(previousDialogs);
         AppFixture::TearDown();
-        MaterialList->Clear();
-        SectionList->Clear();
-        CLoadList->Clear();
-        DLoadList->Clear();
-        TempList->Clear();
+        ClearPropertyLists();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

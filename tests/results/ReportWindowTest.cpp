@@ -43,13 +43,7 @@ protected:
 
     void TearDown() override {
         korv::setFileDialogHandler(previousDialogs);
-        ElementList->Clear();
-        NodeList->Clear();
-        MaterialList->Clear();
-        SectionList->Clear();
-        CLoadList->Clear();
-        DLoadList->Clear();
-        TempList->Clear();
+        ClearModelLists();
         AppFixture::TearDown();
     }
 
