@@ -87,6 +87,8 @@ void TForm1::FormShow() {
     Form4->move(frameGeometry().center() - Form4->rect().center());
     Form4->show();
     setEnabled(false);
+    // A window owned by a disabled window is disabled with it, and would show its picture greyed.
+    Form4->setEnabled(true);
     Form4->raise();
     Timer1->start();
 }

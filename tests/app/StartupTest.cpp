@@ -78,6 +78,7 @@ TEST_F(StartupTest, SplashStaysOnTopOfTheDisabledWindowForTwoSeconds) {
     EXPECT_TRUE(Form4->isVisible());
     EXPECT_TRUE(Form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(Form1->isEnabled());
+    EXPECT_TRUE(Form4->isEnabled()) << "its picture shows in its own colours, not greyed";
     EXPECT_TRUE(Form1->Timer1->isActive());
     EXPECT_EQ(Form4->geometry().center(), Form1->frameGeometry().center());
 
