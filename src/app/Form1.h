@@ -275,9 +275,9 @@ public:
     QTextEdit* MSG;            // progress box of the analysis run
 
     // ---- View: zoom, grid, axes, labels, background, View items (viewport/) -----------------
-    QAction* Zoom_All; // "Zoom_All" button, Ctrl+Home
-    QAction* Zoom_In;  // "Zoom_In" button, Ctrl+PgUp
-    QAction* Zoom_Out; // "Zoom_Out" button, Ctrl+PgDn
+    QAction* Zoom_All;   // "Zoom_All" button, Ctrl+Home
+    QAction* Zoom_In;    // "Zoom_In" button, Ctrl+PgUp
+    QAction* Zoom_Out;   // "Zoom_Out" button, Ctrl+PgDn
     void SFactor();      // ZoomStep from the scene scale
     void ScaleRefresh(); // applies ZoomStep, re-sizes and re-colours the model
     void Zoom_InExecute();
@@ -314,18 +314,18 @@ public:
     void SpeedButton13Click(); // scrolls it up
     void pi1Resize();
     void SpeedButton1Click(TToolButton* sender); // "Mouse", "Teclado", "Ponto"
-    void SpeedButton4Click();                     // " Snp Grd"
-    void SpeedButton8Click();                     // "Linha", "PLinha"
-    void KeyBoardEventsMessage(QKeyEvent* key);   // shortcuts, for every window
-    TToolButton* SpeedButton1;  // "Mouse"
-    TToolButton* SpeedButton16; // "Teclado"
-    TToolButton* SpeedButton17; // "Eixos"
-    TToolButton* SpeedButton2;  // "Cursor"
-    TToolButton* SpeedButton3;  // "Grid"
-    TToolButton* SpeedButton4;  // " Snp Grd"
-    TToolButton* SpeedButton5;  // "Snp Pt"
-    TToolButton* SpeedButton6;  // "Snp L", disabled
-    TToolButton* SpeedButton7;  // "Ponto", disabled
+    void SpeedButton4Click();                    // " Snp Grd"
+    void SpeedButton8Click();                    // "Linha", "PLinha"
+    void KeyBoardEventsMessage(QKeyEvent* key);  // shortcuts, for every window
+    TToolButton* SpeedButton1;                   // "Mouse"
+    TToolButton* SpeedButton16;                  // "Teclado"
+    TToolButton* SpeedButton17;                  // "Eixos"
+    TToolButton* SpeedButton2;                   // "Cursor"
+    TToolButton* SpeedButton3;                   // "Grid"
+    TToolButton* SpeedButton4;                   // " Snp Grd"
+    TToolButton* SpeedButton5;                   // "Snp Pt"
+    TToolButton* SpeedButton6;                   // "Snp L", disabled
+    TToolButton* SpeedButton7;                   // "Ponto", disabled
     TToolButton* SpeedButton26; // "Intersec"; Tag 1 while the intersection mode is on
     TToolButton* SpeedButton8;  // "Linha"
     TToolButton* SpeedButton9;  // "PLinha"
@@ -349,7 +349,7 @@ public:
     // Supports panel "Vinculação" (pi4): for X, Y and the rotation a "Livre" / "Restrito" pair
     // and the prescribed value, whose Tag is the restraint flag (1 while "Restrito" is checked).
     QRadioButton *DXFree, *DXFix, *DYFree, *DYFix, *RZFree, *RZFix;
-    Tagged<QLineEdit> *DXValue, *DYValue, *RZValue;
+    Tagged<QLineEdit>*DXValue, *DYValue, *RZValue;
     TToolButton* SpeedButton19; // "Aplicar": the supports onto the selected nodes
     TToolButton* SpeedButton20; // "Limpar": the panel back to free and 0
     void DXFreeClick();         // radio clicks of the three groups
@@ -357,7 +357,7 @@ public:
     void RZFreeClick();
     void SpeedButton19Click();
     void SpeedButton20Click();
-    void DXValueChange(QObject* Sender);              // an emptied value shows "0"
+    void DXValueChange(QObject* Sender);               // an emptied value shows "0"
     void DXValueKeyPress(QObject* Sender, QChar& Key); // numeric keys, negatives allowed
     // Hinges panel "Rótulas" (pi8): four pattern buttons, exactly one down, Tag = pattern (-1 no
     // hinge, 0 both ends, 1 end node, 2 start node); "Aplicar" carries the chosen pattern.
@@ -415,7 +415,7 @@ public:
     // member result file; the nodal and support reaction files are read from the exchange folder.
     void LoadBasicResults(const QString& FileName, int Index);
     void LoadResults(const QString& FileName, int Index);
-    void Scan(); // moves ResultFile past the next section marker
+    void Scan();                                    // moves ResultFile past the next section marker
     std::optional<korv::TextFileReader> ResultFile; // open on one result file at a time
     ResultStore Results;
     ResultTable& BasicDispAlong = Results.BasicDispAlong;
