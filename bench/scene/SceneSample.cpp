@@ -59,21 +59,14 @@ int main(int argc, char** argv) {
 
     polyline(*pan, {{-40, -20}, {-10, -20}, {-10, 10}, {-40, -20}}, {0.4f, 0.4f, 0.4f, 1}, 1);
     polyline(*pan, {{-40, 20}, {-10, 20}}, {1, 0, 0, 1}, 3);
-    auto* spline = polyline(*pan,
-                            {{0, 1.75f * 4},
-                             {1.125f * 4, 1.4f * 4},
-                             {1.75f * 4, 0},
-                             {1.125f * 4, -1.4f * 4},
-                             {0, -1.75f * 4}},
-                            {0, 0, 0, 1}, 1);
-    spline->setSplineMode(SplineMode::CubicSpline);
-    polyline(*pan,
-             {{0, 1.75f * 4},
-              {1.125f * 4, 1.4f * 4},
-              {1.75f * 4, 0},
-              {1.125f * 4, -1.4f * 4},
-              {0, -1.75f * 4}},
-             {0.7f, 0.7f, 1, 1}, 1);
+    // The spline over its own control polygon.
+    const std::initializer_list<QPointF> arc = {{0, 1.75f * 4},
+                                                {1.125f * 4, 1.4f * 4},
+                                                {1.75f * 4, 0},
+                                                {1.125f * 4, -1.4f * 4},
+                                                {0, -1.75f * 4}};
+    polyline(*pan, arc, {0, 0, 0, 1}, 1)->setSplineMode(SplineMode::CubicSpline);
+    polyline(*pan, arc, {0.7f, 0.7f, 1, 1}, 1);
 
     auto* sphere = pan->add<Sphere>();
     sphere->setRadius(2);

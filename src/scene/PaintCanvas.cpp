@@ -4,6 +4,7 @@
 #include "scene/RepaintArea.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace korv::scene {

@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace korv::scene {
@@ -89,12 +90,11 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     if (path.size() < 2 || lines.stipple() == 0)
         return;
     points_.clear();
-    Box reach =
-        Box::around(toPixel.map(path[0].x(), path[0].y()), toPixel.map(path[0].x(), path[0].y()));
-    for (const QVector3D& p : path) {
+    for (const QVector3D& p : path)
         points_.push_back(toPixel.map(p.x(), p.y()));
-        reach.include(points_.back());
-    }
+    Box reach = Box::around(points_[0], points_[0]);
+    for (const QPointF& p : points_)
+        reach.include(p);
     // Miter joins of a wide polyline reach up to twice its width past a vertex.
     if (skipped(reach.inflated(lines.width()), lines.width()))
         return;

@@ -8,6 +8,7 @@
 #include "scene/Sphere.h"
 
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
