@@ -53,10 +53,6 @@ enum SegmentIndex {
     Temperatures = 36,
 };
 
-[[noreturn]] void failAt(int lineNumber, const std::string& what) {
-    throw SolverError("default.lib line " + std::to_string(lineNumber) + ": " + what);
-}
-
 std::vector<Segment> splitSegments(std::string_view text) {
     std::vector<Segment> segments(1);
     int number = 0;

@@ -7,13 +7,9 @@
 
 namespace quenoro {
 
-namespace {
-
-[[noreturn]] void failAt(int lineNumber, const std::string& what) {
+void failAt(int lineNumber, const std::string& what) {
     throw SolverError("default.lib line " + std::to_string(lineNumber) + ": " + what);
 }
-
-} // namespace
 
 std::string_view trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

@@ -28,6 +28,9 @@ private:
     int line;
 };
 
+// Throws SolverError naming the input file's line.
+[[noreturn]] void failAt(int lineNumber, const std::string& what);
+
 double parseReal(std::string_view text, int lineNumber);
 int parseInteger(std::string_view text, int lineNumber);
 std::string_view trimBlanks(std::string_view text);

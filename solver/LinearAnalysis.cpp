@@ -82,11 +82,7 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
         PieceResult r;
         r.cosine = piece.cosine;
         r.sine = piece.sine;
-        r.state.length = piece.length;
-        r.state.section = piece.section;
-        r.state.loads = a.loads;
-        r.state.strain = piece.strain;
-        r.state.bar = piece.bar;
+        r.state = stateOf(piece, a.loads);
         r.state.displacement = a.toLocal * gather(piece, solution.displacement);
         r.state.force = a.stiffness * r.state.displacement - a.equivalent;
         scatterAdd(piece, a.toLocal.transpose() * r.state.force, solution.endForceSum);

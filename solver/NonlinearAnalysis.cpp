@@ -44,6 +44,7 @@ public:
             strainForces += push * push + bend * bend;
         }
         strainForces = std::sqrt(strainForces);
+        freeLoad = std::sqrt(squaredNorm(load, s.held, false));
     }
 
     Solution solve() {
@@ -122,18 +123,14 @@ private:
     // (loads, reactions, forces of the free strains), and no less than what rounding leaves in
     // the internal forces of displacements u.
     double acceptable(const std::vector<double>& u, double factor) const {
-        std::vector<double> applied(s.dofCount);
-        for (int dof = 0; dof < s.dofCount; ++dof)
-            applied[dof] = factor * load[dof];
-        const double forces = std::sqrt(
-            std::max({squaredNorm(applied, s.held, false), squaredNorm(internal, s.held, true),
-                      factor * factor * strainForces * strainForces}));
-        const SparseMatrix& k = system.matrix();
+        const double forces =
+            std::max({factor * freeLoad, std::sqrt(squaredNorm(internal, s.held, true)),
+                      factor * strainForces});
         double rounding = 0;
         for (int dof = 0; dof < s.dofCount; ++dof) {
             const int eq = system.equationOf(dof);
             if (eq >= 0) {
-                const double term = k.valuePtr()[k.outerIndexPtr()[eq]] * u[dof];
+                const double term = diagonalOf(system.matrix(), eq) * u[dof];
                 rounding += term * term;
             }
         }
@@ -224,11 +221,7 @@ private:
             r.cosine = c.cosine;
             r.sine = c.sine;
             r.originShift = {u[3 * piece.node[0]], u[3 * piece.node[0] + 1]};
-            r.state.length = piece.length;
-            r.state.section = piece.section;
-            r.state.loads = localLoads(piece, c.cosine, c.sine, 1.0);
-            r.state.strain = piece.strain;
-            r.state.bar = piece.bar;
+            r.state = stateOf(piece, localLoads(piece, c.cosine, c.sine, 1.0));
             r.state.displacement = c.localDisplacement;
             r.state.force = globalToLocal(c.cosine, c.sine) * endForce;
             solution.pieces.push_back(r);
@@ -243,6 +236,7 @@ private:
     double tolerance;
     std::vector<double> load; // per dof, at the full loads
     double strainForces = 0;  // size of the forces that the free strains would cause if held
+    double freeLoad = 0;      // size of `load` on the free dofs
     std::vector<double> internal;
 };
 

@@ -22,6 +22,16 @@ Vec6 strainLoads(const Piece& piece, double factor) {
     return freeStrainLoads(piece.section, strain, !piece.bar);
 }
 
+PieceState stateOf(const Piece& piece, const PieceLoads& loads) {
+    PieceState state;
+    state.length = piece.length;
+    state.section = piece.section;
+    state.loads = loads;
+    state.strain = piece.strain;
+    state.bar = piece.bar;
+    return state;
+}
+
 Vec6 gather(const Piece& piece, const std::vector<double>& values) {
     Vec6 v;
     for (int i = 0; i < 6; ++i)

@@ -106,7 +106,7 @@ int Factorisation::mechanismEquation(const SparseMatrix& matrix) const {
     int weakest = -1;
     double weakestRatio = threshold;
     for (int c = 0; c < matrix.cols(); ++c) {
-        const double diagonal = matrix.valuePtr()[matrix.outerIndexPtr()[c]];
+        const double diagonal = diagonalOf(matrix, c);
         const double d = pivot(order(c));
         const double ratio = diagonal > 0 ? d / diagonal : -1;
         if (ratio <= weakestRatio) {

@@ -12,6 +12,11 @@ namespace quenoro {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
+// The diagonal entry of a column of the lower triangle, whose rows are sorted: its first entry.
+inline double diagonalOf(const SparseMatrix& matrix, int column) {
+    return matrix.valuePtr()[matrix.outerIndexPtr()[column]];
+}
+
 // Numbers the free degrees of freedom and holds the lower triangle of the stiffness matrix
 // among them, with the place of every piece entry found once, so that the matrix can be
 // assembled again and again by plain additions.

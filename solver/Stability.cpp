@@ -21,7 +21,7 @@ void factoriseStable(const Structure& structure, const SparseSystem& system,
     // A direction that no piece stiffens at all, such as one of a node without elements.
     const SparseMatrix& k = system.matrix();
     for (int c = 0; c < k.cols(); ++c)
-        if (!(k.valuePtr()[k.outerIndexPtr()[c]] > 0))
+        if (!(diagonalOf(k, c) > 0))
             mechanism(structure, system, c);
     if (!factorisation.factorise(k))
         mechanism(structure, system, -1);
