@@ -4,9 +4,9 @@
 #include "app/Form1.h"
 
 #include "editing/Form1PropertyEditor.h"
+#include "editing/PickedObjects.h"
 #include "editing/PropertyReferences.h"
 #include "model/Element.h"
-#include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
 #include "scene/Group.h"
@@ -35,18 +35,11 @@ public:
             ApplyTo(*object);
     }
 
-    // The selected objects of the panel's kind; other picked objects, and objects deleted since
-    // they were picked, are passed over.
+    // The selected objects of the panel's kind.
     template <class Object>
     void ApplyToPicked(const korv::scene::PickList& selection, const korv::scene::Group* group,
                        const TSObjectList<Object>& list) const {
-        for (int i = 0; i < selection.count(); ++i) {
-            const korv::scene::Object* hit = selection.hit(i);
-            if (!hit || hit->parent() != group)
-                continue;
-            if (const int k = FindObject(list, hit); k >= 0)
-                ApplyTo(*list[k]);
-        }
+        ForEachPicked(selection, group, list, [this](Object& object) { ApplyTo(object); });
     }
 
 private:

@@ -4,8 +4,8 @@
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
 #include "editing/HingeIcons.h"
+#include "editing/PickedObjects.h"
 #include "model/Element.h"
-#include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
@@ -72,16 +72,10 @@ void TForm1::SpeedButton25Click() {
     if (!Selection || Selection->isEmpty() || pattern < -1 || pattern > 2)
         return;
     const HingeFlags flags = PatternFlags[pattern + 1];
-    for (int i = 0; i < Selection->count(); ++i) {
-        const korv::scene::Object* object = Selection->hit(i);
-        if (!object || object->parent() != Elements)
-            continue;
-        if (const int k = FindObject(*ElementList, object); k >= 0) {
-            TElement* bar = (*ElementList)[k];
-            bar->RWRotI = flags.atStart;
-            bar->RWRotF = flags.atEnd;
-            bar->ShowHingeDiscs();
-        }
-    }
+    ForEachPicked(*Selection, Elements, *ElementList, [flags](TElement& bar) {
+        bar.RWRotI = flags.atStart;
+        bar.RWRotF = flags.atEnd;
+        bar.ShowHingeDiscs();
+    });
     GLSceneViewer->update();
 }

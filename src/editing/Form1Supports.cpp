@@ -4,7 +4,7 @@
 
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
-#include "model/Lookups.h"
+#include "editing/PickedObjects.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
 #include "model/NumericEdit.h"
@@ -170,11 +170,5 @@ void TForm1::SpeedButton20Click() {
 void TForm1::SpeedButton19Click() {
     if (!Selection || Selection->isEmpty())
         return;
-    for (int i = 0; i < Selection->count(); ++i) {
-        const korv::scene::Object* object = Selection->hit(i);
-        if (!object || object->parent() != Nodes)
-            continue;
-        if (const int k = FindObject(*NodeList, object); k >= 0)
-            ApplySupport(*this, *(*NodeList)[k]);
-    }
+    ForEachPicked(*Selection, Nodes, *NodeList, [this](TNode& node) { ApplySupport(*this, node); });
 }

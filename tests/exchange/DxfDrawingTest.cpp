@@ -1,6 +1,6 @@
 // The DXF drawing of bars and their result lines, line by line.
 #include "exchange/DxfDrawing.h"
-#include "QtPrinters.h"
+#include "../editing/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "../editing/QStringPrinter.h"
 #include "../viewport/ViewportFixture.h"
-#include "QtPrinters.h"
 #include "platform/FileDialogs.h"
 
 #include <QFile>
