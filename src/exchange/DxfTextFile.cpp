@@ -1,19 +1,14 @@
 #include "exchange/DxfTextFile.h"
 
-#include "platform/Error.h"
+#include "platform/WholeFile.h"
 #include "platform/Windows1252.h"
-
-#include <QFile>
 
 namespace korv {
 
 void saveDxfText(const QString& fileName, const QString& text) {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    const QByteArray bytes = toWindows1252(lines) + "\r\n";
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw Error(QStringLiteral("File access denied"));
+    writeWholeFile(fileName, toWindows1252(lines) + "\r\n", QStringLiteral("File access denied"));
 }
 
 } // namespace korv

@@ -1,8 +1,7 @@
 #include "platform/Bmp32.h"
 
-#include "platform/Error.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace korv {
@@ -62,10 +61,7 @@ QByteArray bmp32Bytes(const QImage& image) {
 }
 
 void writeBmp32(const QImage& image, const QString& fileName) {
-    const QByteArray bytes = bmp32Bytes(image);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw Error(QString("Cannot create file %1").arg(fileName));
+    writeWholeFile(fileName, bmp32Bytes(image), QString("Cannot create file %1").arg(fileName));
 }
 
 } // namespace korv

@@ -2,9 +2,8 @@
 
 #include "platform/Error.h"
 #include "platform/TextFileReader.h"
+#include "platform/WholeFile.h"
 #include "platform/Windows1252.h"
-
-#include <QFile>
 
 namespace CombinationFile {
 
@@ -13,9 +12,7 @@ void Write(const QString& fileName, const Combinations& combinations) {
     for (const QStringList& factors : combinations)
         for (const QString& factor : factors)
             text += korv::toWindows1252(factor) + "\r\n";
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
-        throw korv::Error("File access denied");
+    korv::writeWholeFile(fileName, text, "File access denied");
 }
 
 Combinations Read(const QString& fileName) {

@@ -1,8 +1,8 @@
 #include "results/ReportViewer.h"
 
-#include "platform/Error.h"
 #include "platform/ErrorHandler.h"
 #include "platform/MessageBoxes.h"
+#include "platform/WholeFile.h"
 #include "results/ReportText.h"
 
 #include <QFile>
@@ -78,8 +78,7 @@ void TForm12::SaveReport() {
         return;
     if (QFile::exists(*fileName) && !korv::confirm("Deseja substituir o arquivo existente?"))
         return;
-    const QByteArray bytes = ReportFileBytes(RichEdit1->toPlainText().split(QLatin1Char('\n')));
-    QFile file(*fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw korv::Error(QString("Cannot create file %1").arg(*fileName));
+    korv::writeWholeFile(*fileName,
+                         ReportFileBytes(RichEdit1->toPlainText().split(QLatin1Char('\n'))),
+                         QString("Cannot create file %1").arg(*fileName));
 }
