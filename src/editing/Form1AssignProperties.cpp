@@ -4,7 +4,7 @@
 #include "app/Form1.h"
 
 #include "editing/Form1PropertyEditor.h"
-#include "editing/PickedObjects.h"
+#include "model/PickedObjects.h"
 #include "editing/PropertyReferences.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"

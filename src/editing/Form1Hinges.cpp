@@ -4,7 +4,7 @@
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
 #include "editing/HingeIcons.h"
-#include "editing/PickedObjects.h"
+#include "model/PickedObjects.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "scene/Group.h"

@@ -4,7 +4,7 @@
 
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
-#include "editing/PickedObjects.h"
+#include "model/PickedObjects.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
 #include "model/NumericEdit.h"

@@ -2,9 +2,9 @@
 
 #include "app/Form1.h"
 #include "model/Element.h"
-#include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "model/PickedObjects.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
@@ -23,16 +23,8 @@ void ColourSelection(TForm1& form, const korv::scene::Color& nodeColor,
     if (!form.Selection)
         return;
     const float scale = form.GLSceneViewer->camera().SceneScale;
-    for (int i = 0; i < form.Selection->count(); ++i) {
-        const korv::scene::Object* object = form.Selection->hit(i);
-        if (!object)
-            continue;
-        if (object->parent() == form.Nodes) {
-            if (const int k = FindObject(*NodeList, object); k >= 0)
-                (*NodeList)[k]->Rescale(nodeColor, scale);
-        } else if (object->parent() == form.Elements) {
-            if (const int k = FindObject(*ElementList, object); k >= 0)
-                (*ElementList)[k]->Rescale(elementColor, scale);
-        }
-    }
+    ForEachPicked(*form.Selection, form.Nodes, *NodeList,
+                  [&](TNode& node) { node.Rescale(nodeColor, scale); });
+    ForEachPicked(*form.Selection, form.Elements, *ElementList,
+                  [&](TElement& bar) { bar.Rescale(elementColor, scale); });
 }
