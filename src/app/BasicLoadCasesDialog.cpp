@@ -1,5 +1,6 @@
 #include "app/BasicLoadCasesDialog.h"
 
+#include "app/controls/FontPixels.h"
 #include "app/controls/StringGrid.h"
 
 #include <QHeaderView>
@@ -16,9 +17,7 @@ TForm6::TForm6(QWidget* mainWindow)
     BitBtn1->setAutoDefault(false);
     StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, Rows);
     StringGrid1->verticalHeader()->setFixedWidth(150);
-    QFont keys = StringGrid1->verticalHeader()->font();
-    keys.setPixelSize(11);
-    StringGrid1->verticalHeader()->setFont(keys);
+    SetFontPixels(StringGrid1->verticalHeader(), 11);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
     StringGrid1->horizontalHeader()->setDefaultSectionSize(150);
     StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

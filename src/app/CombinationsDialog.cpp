@@ -1,5 +1,6 @@
 #include "app/CombinationsDialog.h"
 
+#include "app/controls/FontPixels.h"
 #include "app/controls/SpinEdit.h"
 #include "app/controls/StringGrid.h"
 #include "model/NumericEdit.h"
@@ -16,9 +17,7 @@ TForm5::TForm5(QWidget* mainWindow)
     setWindowTitle("Combinações de Carregamentos");
     setFixedSize(461, 342);
     Label1 = new QLabel("Número de Combinações de Carregamentos", this);
-    QFont caption = Label1->font();
-    caption.setPixelSize(12);
-    Label1->setFont(caption);
+    SetFontPixels(Label1, 12);
     Label1->setGeometry(10, 14, 280, 20);
     SpinEdit1 = new TSpinEdit(this, 1, 20, 1);
     SpinEdit1->setGeometry(292, 11, 56, 26);
@@ -28,10 +27,8 @@ TForm5::TForm5(QWidget* mainWindow)
 
     StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstRow, Columns, 2);
     StringGrid1->setGeometry(8, 48, 445, 286);
-    QFont cells = StringGrid1->font();
-    cells.setPixelSize(11); // "Peso Próprio" fits its 70-pixel column
-    StringGrid1->setFont(cells);
-    StringGrid1->horizontalHeader()->setFont(cells);
+    SetFontPixels(StringGrid1, 11); // "Peso Próprio" fits its 70-pixel column
+    StringGrid1->horizontalHeader()->setFont(StringGrid1->font());
     StringGrid1->horizontalHeader()->setDefaultSectionSize(70);
     StringGrid1->horizontalHeader()->setFixedHeight(24);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);

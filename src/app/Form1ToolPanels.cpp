@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/controls/AlignLayout.h"
+#include "app/controls/FontPixels.h"
 #include "app/controls/Panel.h"
 
 #include <QLabel>
@@ -46,9 +47,7 @@ void TForm1::CreateToolPanels() {
         title->Tag = TitleTags[i];
         title->setCursor(Qt::PointingHandCursor);
         Colour(title, QColor(60, 90, 140), Qt::white);
-        QFont small = title->font();
-        small.setPixelSize(10);
-        title->setFont(small);
+        SetFontPixels(title, 10);
         SetHeight(title, TitleHeight);
         SetAlign(title, TAlign::alTop);
         auto* separator = new TPanel(body);

@@ -1,6 +1,7 @@
 #include "app/Form1.h"
 
 #include "app/controls/AlignLayout.h"
+#include "app/controls/FontPixels.h"
 #include "app/controls/Panel.h"
 #include "app/controls/StatusBar.h"
 #include "scene/Viewer.h"
@@ -56,9 +57,7 @@ void TForm1::CreateLegend() {
     VarName = new QLabel("Legenda", Legenda);
     VarName->setGeometry(0, 16, 151, 20);
     VarName->setAlignment(Qt::AlignCenter);
-    QFont heading = VarName->font();
-    heading.setPixelSize(13);
-    VarName->setFont(heading);
+    SetFontPixels(VarName, 13);
 
     // Blue at the top (largest value) to red at the bottom (smallest).
     const QColor swatches[9] = {{0, 0, 255},   {0, 127, 255}, {0, 255, 255},
@@ -73,9 +72,7 @@ void TForm1::CreateLegend() {
         L[j]->setAutoFillBackground(true);
         LV[j] = new QLabel(Legenda);
         LV[j]->setGeometry(40, 56 + 24 * j, 108, 14);
-        QFont value = LV[j]->font();
-        value.setPixelSize(12);
-        LV[j]->setFont(value);
+        SetFontPixels(LV[j], 12);
     }
     Legenda->hide();
 }

@@ -1,5 +1,6 @@
 #include "app/ImperfectionsDialog.h"
 
+#include "app/controls/FontPixels.h"
 #include "app/controls/SpinEdit.h"
 #include "platform/GeneralFormat.h"
 
@@ -14,9 +15,7 @@ TForm11::TForm11(QWidget* mainWindow)
     setWindowTitle("Imperfeições Nodais Aleatórias");
     setFixedSize(343, 65);
     auto* label = new QLabel("Percentual em relação ao maior comprimento de elemento:", this);
-    QFont small = label->font();
-    small.setPixelSize(11);
-    label->setFont(small);
+    SetFontPixels(label, 11);
     label->setGeometry(6, 4, 331, 20);
     SpinEdit1 = new TSpinEdit(this, 0, 10, 0);
     SpinEdit1->setGeometry(6, 32, 46, 26);

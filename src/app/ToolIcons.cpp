@@ -1,9 +1,8 @@
 #include "app/ToolIcons.h"
 
-#include <QPainter>
+#include "app/PaintedIcon.h"
+
 #include <QPainterPath>
-#include <QPixmap>
-#include <functional>
 
 namespace ToolIcons {
 
@@ -14,13 +13,10 @@ const QColor Ink(40, 40, 40);
 const QColor Blue(0, 70, 150);
 
 QIcon Drawn(const std::function<void(QPainter&)>& draw) {
-    QPixmap pixmap(Size, Size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 1.5));
-    draw(painter);
-    return QIcon(pixmap);
+    return PaintedIcon({Size, Size}, [&draw](QPainter& p) {
+        p.setPen(QPen(Ink, 1.5));
+        draw(p);
+    });
 }
 
 void Page(QPainter& p) {

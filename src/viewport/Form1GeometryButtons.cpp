@@ -2,6 +2,7 @@
 // zoom, one below the other.
 #include "app/Form1.h"
 
+#include "app/controls/FontPixels.h"
 #include "app/controls/Panel.h"
 #include "editing/LineEntryDialog.h"
 #include "scene/Lines.h"
@@ -32,9 +33,7 @@ TToolButton* ColumnButton(TForm1& form, int row, const QString& caption, Picture
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    QFont font = button->font();
-    font.setPixelSize(9);
-    button->setFont(font);
+    SetFontPixels(button, 9);
     button->setGeometry(ButtonLeft, FirstButtonTop + row * ButtonPitch, ButtonWidth, ButtonHeight);
     return button;
 }

@@ -1,8 +1,8 @@
 #include "viewport/GeometryIcons.h"
 
-#include <QPainter>
+#include "app/PaintedIcon.h"
+
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace GeometryIcons {
 
@@ -27,6 +27,12 @@ void Magnifier(QPainter& p) {
     p.drawEllipse(QPointF(10, 8), 6, 6);
     p.setPen(QPen(Ink, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(14.5, 12.5), QPointF(19, 17));
+}
+
+void Dot(QPainter& p) {
+    p.setBrush(Ink);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(12, 9), 3, 3);
 }
 
 void SmallCross(QPainter& p, const QPointF& at, const QColor& colour) {
@@ -82,9 +88,7 @@ void Draw(QPainter& p, Picture picture) {
         SmallCross(p, QPointF(12, 9), Red);
         break;
     case Picture::SnapPoint:
-        p.setBrush(Ink);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(12, 9), 3, 3);
+        Dot(p);
         SmallCross(p, QPointF(12, 9), Red);
         break;
     case Picture::SnapLine:
@@ -93,9 +97,7 @@ void Draw(QPainter& p, Picture picture) {
         SmallCross(p, QPointF(12, 9), Red);
         break;
     case Picture::Point:
-        p.setBrush(Ink);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(12, 9), 3, 3);
+        Dot(p);
         break;
     case Picture::Intersection:
         p.setPen(QPen(Ink, 1.6));
@@ -138,12 +140,7 @@ void Draw(QPainter& p, Picture picture) {
 } // namespace
 
 QIcon Icon(Picture picture) {
-    QPixmap pixmap(Width, Height);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    Draw(painter, picture);
-    return QIcon(pixmap);
+    return PaintedIcon({Width, Height}, [picture](QPainter& p) { Draw(p, picture); });
 }
 
 } // namespace GeometryIcons
