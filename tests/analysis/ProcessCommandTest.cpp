@@ -106,14 +106,6 @@ protected:
 
     static void process() { QTest::mouseClick(Form1->ToolButton9, Qt::LeftButton); }
 
-    QStringList boxTexts(korv::MessageKind kind) const {
-        QStringList texts;
-        for (const Box& box : boxes)
-            if (box.kind == kind)
-                texts.append(box.text);
-        return texts;
-    }
-
     QTemporaryDir start;
     QList<Sight> sights;
 

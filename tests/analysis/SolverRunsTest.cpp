@@ -48,14 +48,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     int runs() const { return int(QDir(start.path()).entryList({"run*.lib"}).size()); }
-
-    QStringList boxTexts(korv::MessageKind kind) const {
-        QStringList texts;
-        for (const Box& box : boxes)
-            if (box.kind == kind)
-                texts.append(box.text);
-        return texts;
-    }
 };
 
 TEST_F(SolverRunsTest, MissingSolverIsReportedOncePerRunAndTheRunsGoOn) {

@@ -47,6 +47,15 @@ protected:
         ASSERT_TRUE(Form1->isEnabled());
     }
 
+    // The texts of the boxes of one kind shown so far, in order.
+    QStringList boxTexts(korv::MessageKind kind) const {
+        QStringList texts;
+        for (const Box& box : boxes)
+            if (box.kind == kind)
+                texts.append(box.text);
+        return texts;
+    }
+
     QList<Box> boxes;
     bool answer = true; // OK
     korv::MessageBoxHandler previousHandler;
