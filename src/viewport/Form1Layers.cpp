@@ -182,23 +182,31 @@ void TForm1::GridXXChange() {
     GLCadencer1->start();
 }
 
+namespace {
+
+// The layers that stand in the way of a pick, each with whether its control shows it.
+std::array<std::pair<Object*, bool>, 9> PickObstacles(const TForm1& form) {
+    return {{{form.NNumber, form.v2->isChecked()},
+             {form.ENumber, form.v3->isChecked()},
+             {form.NLoad, form.v6->isChecked()},
+             {form.DLoad, form.v7->isChecked()},
+             {form.Vinculacao, form.v4->isChecked()},
+             {form.Rotula, form.v5->isChecked()},
+             {form.Axes, form.SpeedButton17->isChecked()},
+             {form.XYGrid, form.SpeedButton3->isChecked()},
+             {form.MemberOrientation, form.v8->isChecked()}}};
+}
+
+} // namespace
+
 void HideLayersForPick(TForm1& form) {
-    for (Object* layer : std::initializer_list<Object*>{
-             form.NNumber, form.ENumber, form.NLoad, form.DLoad, form.Vinculacao, form.Rotula,
-             form.Axes, form.XYGrid, form.MemberOrientation})
-        layer->setVisible(false);
+    for (const auto& obstacle : PickObstacles(form))
+        obstacle.first->setVisible(false);
 }
 
 void ShowLayersFromControls(TForm1& form) {
-    form.NNumber->setVisible(form.v2->isChecked());
-    form.ENumber->setVisible(form.v3->isChecked());
-    form.NLoad->setVisible(form.v6->isChecked());
-    form.DLoad->setVisible(form.v7->isChecked());
-    form.Vinculacao->setVisible(form.v4->isChecked());
-    form.Rotula->setVisible(form.v5->isChecked());
-    form.Axes->setVisible(form.SpeedButton17->isChecked());
-    form.XYGrid->setVisible(form.SpeedButton3->isChecked());
-    form.MemberOrientation->setVisible(form.v8->isChecked());
+    for (const auto& [layer, shown] : PickObstacles(form))
+        layer->setVisible(shown);
 }
 
 void ConnectLayers(TForm1& form) {
