@@ -1,7 +1,8 @@
 #include "editing/HingeIcons.h"
 
+#include "app/PaintedIcon.h"
+
 #include <QPainter>
-#include <QPixmap>
 
 namespace HingeIcons {
 
@@ -30,15 +31,12 @@ QIcon Icon(int pattern) {
     const QPointF start(Radius + 2, middle);
     const QPointF end(Size.width() - Radius - 2, middle);
 
-    QPixmap pixmap(Size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Ink, 2.4));
-    painter.drawLine(start, end);
-    DrawEnd(painter, start, atStart);
-    DrawEnd(painter, end, atEnd);
-    return QIcon(pixmap);
+    return PaintedIcon(Size, [&](QPainter& painter) {
+        painter.setPen(QPen(Ink, 2.4));
+        painter.drawLine(start, end);
+        DrawEnd(painter, start, atStart);
+        DrawEnd(painter, end, atEnd);
+    });
 }
 
 } // namespace HingeIcons
