@@ -4,11 +4,11 @@
 #include "app/Form1.h"
 
 #include "editing/Form1PropertyEditor.h"
-#include "model/PickedObjects.h"
 #include "editing/PropertyReferences.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "model/PickedObjects.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 

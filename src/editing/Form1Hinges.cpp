@@ -4,9 +4,9 @@
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
 #include "editing/HingeIcons.h"
-#include "model/PickedObjects.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
+#include "model/PickedObjects.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 

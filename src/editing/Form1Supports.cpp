@@ -4,10 +4,10 @@
 
 #include "app/controls/Panel.h"
 #include "editing/EditingPanels.h"
-#include "model/PickedObjects.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
 #include "model/NumericEdit.h"
+#include "model/PickedObjects.h"
 #include "platform/ErrorHandler.h"
 #include "platform/NumberParse.h"
 #include "scene/Group.h"
