@@ -89,10 +89,10 @@ void requireFinite(const ResultTables& t) {
     for (const BarPoint& p : t.points)
         if (!std::ranges::all_of(std::array{p.normal, p.shear, p.moment, p.ux, p.uy, p.rotation},
                                  finite))
-            throw SolverError("the results are not finite");
+            throw SolverError("Os resultados não são finitos.");
     for (const Reaction& r : t.reactions)
         if (!std::ranges::all_of(r.value, finite))
-            throw SolverError("the reactions are not finite");
+            throw SolverError("As reações não são finitas.");
 }
 
 } // namespace

@@ -76,29 +76,30 @@ std::vector<Segment> splitSegments(std::string_view text) {
 
 void checkShape(const std::vector<Segment>& segments) {
     if (segments.size() != fileShape.size())
-        throw SolverError("default.lib: expected " + std::to_string(fileShape.size() - 1) +
-                          " separator lines, found " + std::to_string(segments.size() - 1));
+        throw SolverError("default.lib: esperadas " + std::to_string(fileShape.size() - 1) +
+                          " linhas separadoras, encontradas " +
+                          std::to_string(segments.size() - 1));
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& segment = segments[i];
         if (fileShape[i] == Shape::Empty && !segment.lines.empty())
-            failAt(segment.lines.front().number, "unexpected line");
+            failAt(segment.lines.front().number, "linha inesperada");
         if (fileShape[i] == Shape::OneLine && segment.lines.size() != 1)
-            failAt(segment.separatorLine, "expected one line after this separator, found " +
+            failAt(segment.separatorLine, "esperada uma linha após este separador, encontradas " +
                                               std::to_string(segment.lines.size()));
     }
 }
 
 void checkLineCount(const Segment& segment, std::size_t expected, const char* block) {
     if (segment.lines.size() != expected)
-        failAt(segment.separatorLine, std::string("expected ") + std::to_string(expected) + " " +
-                                          block + " lines, found " +
+        failAt(segment.separatorLine, "esperadas " + std::to_string(expected) + " linhas de " +
+                                          block + ", encontradas " +
                                           std::to_string(segment.lines.size()));
 }
 
 void checkAtMost(const Segment& segment, std::size_t limit, const char* block) {
     if (segment.lines.size() > limit)
-        failAt(segment.separatorLine, std::string("expected at most ") + std::to_string(limit) +
-                                          " " + block + " lines, found " +
+        failAt(segment.separatorLine, "esperadas no máximo " + std::to_string(limit) +
+                                          " linhas de " + block + ", encontradas " +
                                           std::to_string(segment.lines.size()));
 }
 
@@ -110,7 +111,7 @@ LineFields fieldsOf(const Line& line) {
 void expectNumber(const LineFields& fields, int expected) {
     const int found = fields.integer(0);
     if (found != expected)
-        fields.fail("expected number " + std::to_string(expected) + ", found " +
+        fields.fail("esperado o número " + std::to_string(expected) + ", encontrado " +
                     std::to_string(found));
 }
 
@@ -118,7 +119,7 @@ void expectNumber(const LineFields& fields, int expected) {
 int itemNumber(const LineFields& fields, int previous, int count) {
     const int found = fields.integer(0);
     if (found <= previous || found > count)
-        fields.fail("number " + std::to_string(found) + " out of order or out of range");
+        fields.fail("número " + std::to_string(found) + " fora de ordem ou fora do intervalo");
     return found;
 }
 
@@ -150,7 +151,7 @@ private:
         flag.expectCount(1);
         const int value = flag.integer(0);
         if (value > 1)
-            flag.fail("the analysis type must be 1 (linear) or 0 (non-linear)");
+            flag.fail("o tipo de análise deve ser 1 (linear) ou 0 (não linear)");
         model.nonlinear = value == 0;
 
         const LineFields header = fieldsOf(only(Header));
@@ -161,28 +162,28 @@ private:
             header.real(i);
         model.tolerance = header.real(3);
         if (model.tolerance <= 0)
-            header.fail("the convergence tolerance must be positive");
+            header.fail("a tolerância de convergência deve ser positiva");
         if (elementCount == 0)
-            header.fail("the structure has no elements");
-        model.elements.resize(elementCount);
-        model.nodes.resize(nodeCount);
+            header.fail("a estrutura não tem elementos");
     }
 
+    // The counts of the header size nothing before the blocks have shown that many lines.
     void readKinds() {
-        checkLineCount(segments[Kinds], elementCount, "element kind");
+        checkLineCount(segments[Kinds], elementCount, "tipo de elemento");
+        model.elements.resize(elementCount);
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Kinds)[e]);
             fields.expectCount(2);
             expectNumber(fields, e + 1);
             const int kind = fields.integer(1);
             if (kind != 6 && kind != 2)
-                fields.fail("unknown element kind " + std::to_string(kind));
+                fields.fail("tipo de elemento desconhecido " + std::to_string(kind));
             model.elements[e].kind = kind == 6 ? ElementKind::Frame : ElementKind::Bar;
         }
     }
 
     void readConnectivity() {
-        checkLineCount(segments[Connectivity], elementCount, "connectivity");
+        checkLineCount(segments[Connectivity], elementCount, "conectividade");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Connectivity)[e]);
             InputElement& element = model.elements[e];
@@ -191,17 +192,17 @@ private:
             for (std::size_t i = 1; i < fields.size(); ++i) {
                 const int node = fields.integer(i);
                 if (node < 1 || node > nodeCount)
-                    fields.fail("node " + std::to_string(node) + " does not exist");
+                    fields.fail("não há ponto com o número " + std::to_string(node));
                 for (int earlier : element.chain)
                     if (earlier == node - 1)
-                        fields.fail("node " + std::to_string(node) + " appears twice");
+                        fields.fail("o número " + std::to_string(node) + " aparece duas vezes");
                 element.chain.push_back(node - 1);
             }
         }
     }
 
     void readHinges() {
-        checkLineCount(segments[Hinges], elementCount, "hinge");
+        checkLineCount(segments[Hinges], elementCount, "rótulas");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Hinges)[e]);
             fields.expectCount(3);
@@ -212,7 +213,8 @@ private:
     }
 
     void readCoordinates() {
-        checkLineCount(segments[Coordinates], nodeCount, "coordinate");
+        checkLineCount(segments[Coordinates], nodeCount, "coordenadas");
+        model.nodes.resize(nodeCount);
         for (int k = 0; k < nodeCount; ++k) {
             const LineFields fields = fieldsOf(block(Coordinates)[k]);
             fields.expectCount(4);
@@ -225,7 +227,7 @@ private:
     // "<element><blanks><modulus>,0,<height>,<area>,<centroid>,<inertia>,0,0": the element
     // number and the modulus share the first field, parted by the modulus' leading blanks.
     void readProperties() {
-        checkAtMost(segments[PropertyLines], elementCount, "property");
+        checkAtMost(segments[PropertyLines], elementCount, "propriedades");
         int previous = 0;
         for (const Line& line : block(PropertyLines)) {
             const LineFields fields = fieldsOf(line);
@@ -233,7 +235,7 @@ private:
             const std::string_view first = fields.text(0);
             const auto blank = first.find(' ');
             if (blank == std::string_view::npos)
-                fields.fail("the element number and the modulus must be parted by blanks");
+                fields.fail("o número do elemento e o módulo devem ser separados por brancos");
             const LineFields number(first.substr(0, blank), line.number);
             previous = itemNumber(number, previous, elementCount);
             Properties properties;
@@ -254,7 +256,7 @@ private:
         nodes.expectCount(3);
         modelNodeCount = nodes.integer(0);
         if (nodes.integer(1) != modelNodeCount || modelNodeCount > nodeCount)
-            nodes.fail("inconsistent count of model nodes");
+            nodes.fail("contagem inconsistente de pontos do modelo");
         nodes.real(2);
         model.modelNodes.resize(modelNodeCount);
 
@@ -262,13 +264,13 @@ private:
         elements.expectCount(3);
         for (std::size_t i = 0; i < 3; ++i)
             if (elements.integer(i) != elementCount)
-                elements.fail("the element count differs from the header");
+                elements.fail("a contagem de elementos difere do cabeçalho");
     }
 
     void readNodeBlocks() {
-        checkLineCount(segments[Restraints], modelNodeCount, "restraint");
-        checkLineCount(segments[Settlements], modelNodeCount, "settlement");
-        checkLineCount(segments[NodalLoads], modelNodeCount, "nodal load");
+        checkLineCount(segments[Restraints], modelNodeCount, "restrições");
+        checkLineCount(segments[Settlements], modelNodeCount, "recalques");
+        checkLineCount(segments[NodalLoads], modelNodeCount, "cargas nodais");
         for (int k = 0; k < modelNodeCount; ++k) {
             InputSupport& support = model.modelNodes[k];
             const LineFields restraints = fieldsOf(block(Restraints)[k]);
@@ -287,8 +289,8 @@ private:
     }
 
     void readElementLoads() {
-        checkLineCount(segments[GlobalLoads], elementCount, "global load");
-        checkLineCount(segments[LocalLoads], elementCount, "local load");
+        checkLineCount(segments[GlobalLoads], elementCount, "cargas globais");
+        checkLineCount(segments[LocalLoads], elementCount, "cargas locais");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields global = fieldsOf(block(GlobalLoads)[e]);
             const LineFields local = fieldsOf(block(LocalLoads)[e]);
@@ -303,7 +305,7 @@ private:
     }
 
     void readTemperatures() {
-        checkAtMost(segments[Temperatures], elementCount, "temperature");
+        checkAtMost(segments[Temperatures], elementCount, "temperatura");
         int previous = 0;
         for (const Line& line : block(Temperatures)) {
             const LineFields fields = fieldsOf(line);
@@ -325,11 +327,11 @@ private:
                 const bool end = i == 0 || i + 1 == chain.size();
                 const int node = chain[i];
                 if (end && node >= modelNodeCount)
-                    failAt(line,
-                           "element end node " + std::to_string(node + 1) + " is not a model node");
+                    failAt(line, "a extremidade " + std::to_string(node + 1) +
+                                     " não é um ponto do modelo");
                 if (!end && (node < modelNodeCount || owner[node] >= 0))
-                    failAt(line, "node " + std::to_string(node + 1) +
-                                     " cannot be an internal node of this element");
+                    failAt(line, "o ponto " + std::to_string(node + 1) +
+                                     " não pode ser um ponto interno deste elemento");
                 if (!end)
                     owner[node] = e;
             }
@@ -337,7 +339,7 @@ private:
         for (int k = modelNodeCount; k < nodeCount; ++k)
             if (owner[k] < 0)
                 failAt(block(Coordinates)[k].number,
-                       "node " + std::to_string(k + 1) + " belongs to no element");
+                       "o ponto " + std::to_string(k + 1) + " não pertence a nenhum elemento");
     }
 
     std::vector<Segment> segments;
@@ -358,14 +360,14 @@ InputModel parseInputFile(std::string_view text) {
 InputModel readInputFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
-        throw SolverError("cannot open " + path);
+        throw SolverError("Não foi possível abrir " + path);
     const std::streamoff size = file.tellg();
     if (size < 0)
-        throw SolverError("cannot read " + path);
+        throw SolverError("Não foi possível ler " + path);
     std::string content(static_cast<std::size_t>(size), '\0');
     file.seekg(0);
     if (!file.read(content.data(), static_cast<std::streamsize>(content.size())))
-        throw SolverError("cannot read " + path);
+        throw SolverError("Não foi possível ler " + path);
     return parseInputFile(content);
 }
 

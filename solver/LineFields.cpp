@@ -8,7 +8,7 @@
 namespace quenoro {
 
 void failAt(int lineNumber, const std::string& what) {
-    throw SolverError("default.lib line " + std::to_string(lineNumber) + ": " + what);
+    throw SolverError("default.lib, linha " + std::to_string(lineNumber) + ": " + what);
 }
 
 std::string_view trimBlanks(std::string_view text) {
@@ -24,7 +24,7 @@ double parseReal(std::string_view text, int lineNumber) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
-        failAt(lineNumber, "'" + std::string(text) + "' is not a number");
+        failAt(lineNumber, "'" + std::string(text) + "' não é um número");
     return value;
 }
 
@@ -33,7 +33,7 @@ int parseInteger(std::string_view text, int lineNumber) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || value < 0)
-        failAt(lineNumber, "'" + std::string(text) + "' is not a non-negative integer");
+        failAt(lineNumber, "'" + std::string(text) + "' não é um inteiro não negativo");
     return value;
 }
 
@@ -50,7 +50,7 @@ LineFields::LineFields(std::string_view text, int lineNumber) : line(lineNumber)
 
 void LineFields::expectCount(std::size_t count) const {
     if (fields.size() != count)
-        fail("expected " + std::to_string(count) + " fields, found " +
+        fail("esperados " + std::to_string(count) + " campos, encontrados " +
              std::to_string(fields.size()));
 }
 
@@ -65,7 +65,7 @@ int LineFields::integer(std::size_t index) const {
 bool LineFields::flag(std::size_t index) const {
     const int value = integer(index);
     if (value > 1)
-        fail("a flag must be 0 or 1, found " + std::to_string(value));
+        fail("um indicador deve ser 0 ou 1, encontrado " + std::to_string(value));
     return value == 1;
 }
 

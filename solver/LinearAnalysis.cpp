@@ -73,7 +73,7 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
         if (eq >= 0)
             solution.displacement[dof] = free(eq);
         if (!std::isfinite(solution.displacement[dof]))
-            throw SolverError("the solution is not finite");
+            throw SolverError("A solução não é finita.");
     }
     solution.endForceSum.assign(s.dofCount, 0.0);
     solution.pieces.reserve(s.pieces.size());

@@ -18,6 +18,8 @@ constexpr double firstIncrement = 0.25;
 constexpr double smallestIncrement = 1.0 / 65536;
 constexpr double turnLimit = 0.2; // radians a piece may turn in one increment
 constexpr int iterationLimit = 25;
+// Increments tried, converged or not: every run ends, however hard its path of equilibria.
+constexpr int incrementLimit = 1000;
 constexpr int quickIterations = 4; // an increment this easy lets the next one grow
 constexpr double divergence = 1e6; // growth of the out-of-balance force that ends an increment
 constexpr double roundingFloor = 16 * std::numeric_limits<double>::epsilon();
@@ -52,7 +54,9 @@ public:
         requireStable(u);
         double reached = 0;
         double step = firstIncrement;
-        while (reached < 1) {
+        for (int attempt = 0; reached < 1; ++attempt) {
+            if (attempt == incrementLimit)
+                notConverging(reached);
             const double target = std::min(1.0, reached + step);
             std::vector<double> trial = u;
             for (int dof = 0; dof < s.dofCount; ++dof)
@@ -70,9 +74,7 @@ public:
             }
             step *= outcome.shrink;
             if (step < smallestIncrement)
-                throw SolverError("the non-linear analysis does not converge at " +
-                                  std::to_string(static_cast<int>(reached * 100)) +
-                                  "% of the loads");
+                notConverging(reached);
         }
         return recover(u);
     }
@@ -83,6 +85,11 @@ private:
         int iterations = 0;
         double shrink = 0.25; // of the increment, when it did not converge
     };
+
+    [[noreturn]] static void notConverging(double reached) {
+        throw SolverError("A análise não linear não converge a partir de " +
+                          std::to_string(static_cast<int>(reached * 100)) + "% das cargas.");
+    }
 
     void requireStable(const std::vector<double>& u) {
         assemble(u, 0.0);
@@ -100,10 +107,9 @@ private:
         if (times)
             ++times->factorisations;
         if (!factorisation.factorise(system.matrix()) || factorisation.hasNegativePivot())
-            throw SolverError("the structure loses its stability (buckling or snap-through) "
-                              "before " +
+            throw SolverError("A estrutura perde a estabilidade (flambagem ou salto) antes de " +
                               std::to_string(static_cast<int>(std::ceil(factor * 100))) +
-                              "% of the loads");
+                              "% das cargas.");
     }
 
     // Internal forces (all dofs) and tangent (free dofs) at displacements u.

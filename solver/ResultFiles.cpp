@@ -19,7 +19,7 @@ public:
     explicit ResultWriter(std::string path) : path(std::move(path)) {
         file = std::fopen(this->path.c_str(), "wb");
         if (!file)
-            throw SolverError("cannot create " + this->path);
+            throw SolverError("Não foi possível criar " + this->path);
         buffer.reserve(capacity + 256);
     }
     ~ResultWriter() {
@@ -54,7 +54,7 @@ public:
         const bool failed = std::fclose(file) != 0;
         file = nullptr;
         if (failed)
-            throw SolverError("cannot write " + path);
+            throw SolverError("Não foi possível gravar " + path);
     }
 
 private:
@@ -66,7 +66,7 @@ private:
     }
     void flush() {
         if (std::fwrite(buffer.data(), 1, buffer.size(), file) != buffer.size())
-            throw SolverError("cannot write " + path);
+            throw SolverError("Não foi possível gravar " + path);
         buffer.clear();
     }
 
@@ -151,7 +151,7 @@ void writeResultFiles(const std::string& folder, const ResultTables& t) {
         // The member results last: their presence is what tells the caller the run ended.
         for (int i : {2, 1, 0})
             if (std::rename(temporaries[i].c_str(), finals[i].c_str()) != 0)
-                throw SolverError("cannot create " + finals[i]);
+                throw SolverError("Não foi possível criar " + finals[i]);
     } catch (...) {
         for (std::size_t i = 0; i < finals.size(); ++i) {
             std::remove(temporaries[i].c_str());

@@ -7,11 +7,11 @@ namespace quenoro {
 namespace {
 
 [[noreturn]] void mechanism(const Structure& structure, const SparseSystem& system, int equation) {
-    const std::string reason = "the structure is a mechanism";
+    const std::string reason = "A estrutura é hipostática (mecanismo)";
     for (int dof = 0; equation >= 0 && dof < structure.dofCount; ++dof)
         if (system.equationOf(dof) == equation)
-            throw SolverError(reason + " (free: " + structure.describeDof(dof) + ")");
-    throw SolverError(reason);
+            throw SolverError(reason + ", livre em: " + structure.describeDof(dof) + ".");
+    throw SolverError(reason + ".");
 }
 
 } // namespace

@@ -8,21 +8,29 @@ namespace quenoro {
 
 namespace {
 
+// The names of nodes and elements in the reasons the program gives: "nó N" and "elemento N",
+// with their numbers in the input file, which the caller turns into the numbers its user knows.
+// The nodes of the file that lie inside elements are never named; their element is.
 std::string elementName(int element) {
-    return "element " + std::to_string(element + 1);
+    return "elemento " + std::to_string(element + 1);
+}
+
+std::string nodeName(int node) {
+    return "nó " + std::to_string(node + 1);
 }
 
 Section sectionOf(const InputElement& element, int index) {
     if (!element.properties)
-        throw SolverError(elementName(index) + " has no material or section properties");
+        throw SolverError("O " + elementName(index) +
+                          " não tem propriedades de material e seção transversal.");
     const Properties& p = *element.properties;
     const auto requirePositive = [&](double value, const char* what) {
         if (!(value > 0))
-            throw SolverError(elementName(index) + ": the " + what + " must be positive");
+            throw SolverError("No " + elementName(index) + ", " + what + ".");
     };
-    requirePositive(p.modulus, "modulus of elasticity");
-    requirePositive(p.area, "area");
-    requirePositive(p.inertia, "moment of inertia");
+    requirePositive(p.modulus, "o módulo de elasticidade deve ser positivo");
+    requirePositive(p.area, "a área da seção deve ser positiva");
+    requirePositive(p.inertia, "o momento de inércia deve ser positivo");
     return Section{p.modulus * p.area, p.modulus * p.inertia};
 }
 
@@ -36,8 +44,8 @@ FreeStrain freeStrainOf(const InputElement& element, int index) {
         return FreeStrain{t.expansion * t.bottom, 0};
     const Properties& p = *element.properties;
     if (!(p.height > 0))
-        throw SolverError(elementName(index) +
-                          ": a temperature difference needs a positive section height");
+        throw SolverError("No " + elementName(index) +
+                          ", uma diferença de temperatura exige altura da seção positiva.");
     return FreeStrain{t.expansion * (t.bottom + (t.top - t.bottom) * p.centroid / p.height),
                       t.expansion * (t.bottom - t.top) / p.height};
 }
@@ -50,6 +58,11 @@ public:
         s.position = model.nodes;
         s.fileNodeCount = static_cast<int>(model.nodes.size());
         s.modelNodeCount = static_cast<int>(model.modelNodes.size());
+        s.innerNodeElement.assign(s.fileNodeCount - s.modelNodeCount, -1);
+        for (int e = 0; e < static_cast<int>(model.elements.size()); ++e)
+            for (int node : model.elements[e].chain)
+                if (node >= s.modelNodeCount)
+                    s.innerNodeElement[node - s.modelNodeCount] = e;
         for (int e = 0; e < static_cast<int>(model.elements.size()); ++e)
             addElement(e);
         for (Piece& piece : s.pieces)
@@ -79,7 +92,7 @@ private:
         const double scale = 1 + std::abs(first[0]) + std::abs(first[1]);
         for (std::size_t i = 1; i < along.size(); ++i)
             if (!(along[i] - along[i - 1] > 1e-9 * total) || !(total > 1e-12 * scale))
-                throw SolverError(elementName(e) + " has a piece of zero length");
+                throw SolverError("O " + elementName(e) + " tem comprimento nulo.");
 
         ElementSpan span{static_cast<int>(s.pieces.size()), 0, total};
         const int pieces = bar ? 1 : split;
@@ -110,7 +123,7 @@ private:
         const auto b = s.position[element.chain[i]];
         const double t = static_cast<double>(k) / pieces;
         s.position.push_back({a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t});
-        s.splitNodeElement.push_back(e);
+        s.innerNodeElement.push_back(e);
         return s.nodeCount() - 1;
     }
 
@@ -198,8 +211,8 @@ private:
                 }
             }
             if (!resisted[node] && !support.restrained[2] && support.load[2] != 0)
-                throw SolverError("node " + std::to_string(node + 1) +
-                                  " carries a moment but no element resists its rotation");
+                throw SolverError("O " + nodeName(node) +
+                                  " recebe um momento, mas nenhum elemento resiste à sua rotação.");
         }
     }
 
@@ -209,7 +222,7 @@ private:
 };
 
 const char* directionName(int direction) {
-    static const char* names[] = {"X", "Y", "rotation"};
+    static const char* names[] = {"X", "Y", "de rotação"};
     return names[direction];
 }
 
@@ -218,13 +231,13 @@ const char* directionName(int direction) {
 std::string Structure::describeDof(int dof) const {
     const int nodes = nodeCount();
     if (dof >= 3 * nodes)
-        return "the released end rotation of " + elementName(releasedEndElement[dof - 3 * nodes]);
+        return "a rotação da rótula do " + elementName(releasedEndElement[dof - 3 * nodes]);
     const int node = dof / 3;
     const std::string where =
-        node < fileNodeCount
-            ? "node " + std::to_string(node + 1)
-            : "an inner point of " + elementName(splitNodeElement[node - fileNodeCount]);
-    return where + ", direction " + directionName(dof % 3);
+        node < modelNodeCount
+            ? nodeName(node)
+            : "um ponto interno do " + elementName(innerNodeElement[node - modelNodeCount]);
+    return where + ", direção " + directionName(dof % 3);
 }
 
 Structure buildStructure(const InputModel& model, int split) {

@@ -50,7 +50,7 @@ struct Structure {
     std::vector<double> nodalLoad;  // per dof
     std::vector<std::array<bool, 3>> restrained; // per model node
 
-    std::vector<int> splitNodeElement;   // per node beyond the file's: the element it splits
+    std::vector<int> innerNodeElement;   // per node beyond the model's: the element it lies in
     std::vector<int> releasedEndElement; // per dof beyond the nodes': the element it belongs to
 
     int nodeCount() const { return static_cast<int>(position.size()); }

@@ -1,8 +1,10 @@
 // quenoro.exe: the plane-frame analysis program. Started without arguments in the exchange
 // folder, it reads "default.lib" there and leaves "esforcos", "desnov" and "fort.22" beside it,
-// or, when it cannot, no result file, one line on standard error and exit code 1.
+// or, when it cannot, no result file, one line in Portuguese on standard error (UTF-8) and exit
+// code 1.
 
 #include "Run.h"
+#include "SolverError.h"
 
 #include <exception>
 #include <iostream>
@@ -12,10 +14,12 @@ int main() {
     try {
         quenoro::runAnalysis("");
         return 0;
+    } catch (const quenoro::SolverError& error) {
+        std::cerr << error.what() << '\n';
     } catch (const std::bad_alloc&) {
-        std::cerr << "quenoro: not enough memory for this structure\n";
+        std::cerr << "Memória insuficiente para esta estrutura.\n";
     } catch (const std::exception& error) {
-        std::cerr << "quenoro: " << error.what() << '\n';
+        std::cerr << "Erro interno do programa de análise: " << error.what() << '\n';
     }
     return 1;
 }

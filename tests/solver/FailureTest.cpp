@@ -99,42 +99,50 @@ TestModel barOfZeroLength() {
 const std::string firstSeparator = "**********\r\n1\r\n";
 
 const FailureCase cases[] = {
-    {"EmptyFile", [] { return std::string(); }, "separator lines"},
-    {"MissingSeparator", changed(firstSeparator, "1\r\n"), "separator lines"},
-    {"TextForANumber", changed("4.0000000000", "4.00x0000000"), "'4.00x0000000' is not a number"},
-    {"NotANumberLoad", changed("-10.0000000000", "nan"), "'nan' is not a number"},
-    {"InfiniteLoad", changed("-10.0000000000", "1e999"), "is not a number"},
-    {"UnknownElementKind", changed("1,6\r\n", "1,3\r\n"), "unknown element kind 3"},
-    {"NodeThatDoesNotExist", changed("1,1,3,4,5,6,2", "1,1,3,4,5,6,9"), "node 9 does not exist"},
+    {"EmptyFile", [] { return std::string(); }, "linhas separadoras"},
+    {"MissingSeparator", changed(firstSeparator, "1\r\n"), "linhas separadoras"},
+    {"TextForANumber", changed("4.0000000000", "4.00x0000000"),
+     "default.lib, linha 20: '4.00x0000000' não é um número"},
+    {"NotANumberLoad", changed("-10.0000000000", "nan"), "'nan' não é um número"},
+    {"InfiniteLoad", changed("-10.0000000000", "1e999"), "não é um número"},
+    {"UnknownElementKind", changed("1,6\r\n", "1,3\r\n"), "tipo de elemento desconhecido 3"},
+    {"NodeThatDoesNotExist", changed("1,1,3,4,5,6,2", "1,1,3,4,5,6,9"),
+     "não há ponto com o número 9"},
     {"InternalNodeAsEnd", changed("1,1,3,4,5,6,2", "1,1,3,4,5,2,6"),
-     "cannot be an internal node of this element"},
+     "não pode ser um ponto interno deste elemento"},
     {"NodesOutOfOrder", changed("2,        4.0000000000", "3,        4.0000000000"),
-     "expected number 2"},
+     "esperado o número 2"},
     {"MissingFieldInLoads",
      changed("2,        0.0000000000,      -10.0000000000,", "2,        0.0000000000,"),
-     "expected 4 fields"},
-    {"HingeFlagNotZeroOrOne", changed("1,0,0\r\n", "1,0,2\r\n"), "must be 0 or 1"},
-    {"AnalysisTypeUnknown", changed(firstSeparator, "**********\r\n2\r\n"), "analysis type"},
+     "esperados 4 campos"},
+    {"HingeFlagNotZeroOrOne", changed("1,0,0\r\n", "1,0,2\r\n"), "deve ser 0 ou 1"},
+    {"AnalysisTypeUnknown", changed(firstSeparator, "**********\r\n2\r\n"), "tipo de análise"},
     {"NoProperties", cantileverBar([](TestBar& b) { b.properties = false; }),
-     "element 1 has no material or section properties"},
-    {"ZeroArea", cantileverBar([](TestBar& b) { b.area = 0; }), "area must be positive"},
+     "O elemento 1 não tem propriedades de material e seção transversal."},
+    {"ZeroArea", cantileverBar([](TestBar& b) { b.area = 0; }),
+     "No elemento 1, a área da seção deve ser positiva."},
     {"NegativeInertia", cantileverBar([](TestBar& b) { b.inertia = -0.01; }),
-     "moment of inertia must be positive"},
+     "o momento de inércia deve ser positivo"},
     {"ZeroModulus", cantileverBar([](TestBar& b) { b.modulus = 0; }),
-     "modulus of elasticity must be positive"},
+     "o módulo de elasticidade deve ser positivo"},
     {"GradientWithoutHeight", cantileverBar([](TestBar& b) {
          b.height = 0;
          b.temperature = {10, 20, 1e-5};
      }),
-     "positive section height"},
-    {"BarOfZeroLength", model(barOfZeroLength), "zero length"},
-    {"BeamOnTwoRollers", model(beamOnTwoRollers), "mechanism (free: node"},
-    {"NodeWithoutElements", model(nodeWithoutElements), "mechanism (free: node 3, direction X)"},
-    {"SquareTrussWithoutDiagonal", model(squareWithoutDiagonal), "mechanism"},
-    {"MomentOnTrussNode", model(momentOnTrussNode), "node 3 carries a moment"},
+     "exige altura da seção positiva"},
+    {"BarOfZeroLength", model(barOfZeroLength), "O elemento 1 tem comprimento nulo."},
+    // The file's nodes inside elements are not the user's: their element is named.
+    {"BeamOnTwoRollers", model(beamOnTwoRollers),
+     "A estrutura é hipostática (mecanismo), livre em: um ponto interno do elemento 1, direção X."},
+    {"NodeWithoutElements", model(nodeWithoutElements),
+     "A estrutura é hipostática (mecanismo), livre em: nó 3, direção X."},
+    {"SquareTrussWithoutDiagonal", model(squareWithoutDiagonal), "hipostática"},
+    {"MomentOnTrussNode", model(momentOnTrussNode),
+     "O nó 3 recebe um momento, mas nenhum elemento resiste à sua rotação."},
     {"NonlinearBeyondLimitLoad", model([] { return shallowTruss(5, true); }),
-     "does not converge at 56% of the loads"},
-    {"NonlinearBeyondBucklingLoad", model(columnBeyondBucklingLoad), "loses its stability"},
+     "A análise não linear não converge a partir de 56% das cargas."},
+    {"NonlinearBeyondBucklingLoad", model(columnBeyondBucklingLoad),
+     "A estrutura perde a estabilidade (flambagem ou salto) antes de"},
 };
 
 class Failure : public ::testing::TestWithParam<FailureCase> {};
@@ -154,8 +162,27 @@ TEST_P(Failure, LeavesNoResultFiles) {
 INSTANTIATE_TEST_SUITE_P(Inputs, Failure, ::testing::ValuesIn(cases),
                          [](const auto& info) { return info.param.name; });
 
+// A header may claim more nodes or elements than its blocks hold: a file of a few hundred bytes
+// is refused without sizing anything from its counts.
+TEST(FailureOfCounts, IsFoundBeforeAnythingIsSizedFromThem) {
+    const struct {
+        std::string header;
+        std::string reason;
+    } claims[] = {
+        {"50000000,1,", "esperadas 50000000 linhas de coordenadas, encontradas 6"},
+        {"6,5000000,", "esperadas 5000000 linhas de tipo de elemento, encontradas 1"},
+    };
+    const SolverRun small = runSolver(cantilever());
+    ASSERT_EQ(small.exitCode, 0) << small.errorText;
+    for (const auto& claim : claims) {
+        const SolverRun run = runSolver(cantileverWith("\r\n6,1,", "\r\n" + claim.header));
+        expectFailure(run, claim.reason);
+        EXPECT_LT(run.peakKilobytes, small.peakKilobytes + 50 * 1024) << claim.header;
+    }
+}
+
 TEST(FailureWithoutInput, NamesTheMissingFile) {
-    expectFailure(runSolverWithFiles({}), "cannot open default.lib");
+    expectFailure(runSolverWithFiles({}), "Não foi possível abrir default.lib");
 }
 
 // Results of an earlier run must not pass for results of this one.
@@ -164,7 +191,7 @@ TEST(FailureAfterEarlierRun, RemovesItsResultFiles) {
                                       {"esforcos", "old"},
                                       {"desnov", "old"},
                                       {"fort.22", "old"}}),
-                  "mechanism");
+                  "hipostática");
 }
 
 } // namespace

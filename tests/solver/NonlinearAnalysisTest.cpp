@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace quenoro::test {
 namespace {
@@ -84,6 +85,38 @@ TEST(NonlinearTruss, SoftensUnderCompressionAndStiffensUnderTension) {
         for (const auto& [node, reaction] : nonlinear.results.reactions)
             EXPECT_NEAR(reaction[1], load / 2, 1e-8 * std::abs(load)) << "node " << node;
     }
+}
+
+// A cantilever of length 1 and EI = 1 under an end moment of `turns` times 2 pi rolls up into
+// that many circles; the tip turns through every one of them, a little in each increment.
+TestModel rolledUpCantilever(double turns) {
+    TestModel model;
+    model.nonlinear = true;
+    model.nodes.resize(2);
+    model.nodes[0].fixed = {1, 1, 1};
+    model.nodes[1].x = 1;
+    model.nodes[1].load = {0, 0, turns * 2 * std::numbers::pi};
+    model.bars.resize(1);
+    model.bars[0].inertia = 0.001;
+    model.bars[0].area = 1000;
+    return model;
+}
+
+// One full circle brings the tip back to the support; fifty take more increments than any run
+// may use, and the run ends with its reason instead of going on for minutes.
+TEST(NonlinearRolledUpCantilever, EndsWithinItsIncrements) {
+    const SolverRun circle = runSolver(rolledUpCantilever(1));
+    ASSERT_EQ(circle.exitCode, 0) << circle.errorText;
+    const auto& tip = circle.results.nodes.at(1);
+    EXPECT_NEAR(tip[0], -1, 0.01);
+    EXPECT_NEAR(tip[1], 0, 0.01);
+    EXPECT_NEAR(tip[2], 2 * std::numbers::pi, 1e-6);
+
+    const SolverRun fifty = runSolver(rolledUpCantilever(50));
+    EXPECT_EQ(fifty.exitCode, 1);
+    EXPECT_EQ(fifty.errorText.rfind("A análise não linear não converge a partir de ", 0), 0u)
+        << fifty.errorText;
+    EXPECT_TRUE(fifty.leftFiles.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "SolverProcess.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +37,8 @@ public:
 };
 
 // Runs the solver with `folder` as its working directory; standard error goes to `errorFile`.
-int runIn(const fs::path& folder, const fs::path& errorFile) {
+// Leaves its largest resident size in `peakKilobytes`.
+int runIn(const fs::path& folder, const fs::path& errorFile, long& peakKilobytes) {
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start the solver");
@@ -48,8 +50,10 @@ int runIn(const fs::path& folder, const fs::path& errorFile) {
         _exit(127);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status))
         return -1;
+    peakKilobytes = usage.ru_maxrss;
     return WEXITSTATUS(status);
 }
 
@@ -70,7 +74,7 @@ SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::strin
     const fs::path errorFile = errors.path / "stderr";
 
     SolverRun run;
-    run.exitCode = runIn(folder.path, errorFile);
+    run.exitCode = runIn(folder.path, errorFile, run.peakKilobytes);
     run.errorText = fileText(errorFile);
     for (const auto& entry : fs::directory_iterator(folder.path))
         if (entry.path().filename() != "default.lib")

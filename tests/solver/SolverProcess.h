@@ -12,6 +12,7 @@ namespace quenoro::test {
 struct SolverRun {
     int exitCode = -1;
     std::string errorText;              // standard error
+    long peakKilobytes = 0;             // its largest resident size
     std::vector<std::string> leftFiles; // names in the folder after the run, default.lib aside
     ResultSet results;                  // read when the run succeeded
     std::map<std::string, std::string> resultTexts; // the result files present, by name
