@@ -4,11 +4,13 @@
 
 #include "editing/SegmentMeeting.h"
 #include "model/Element.h"
+#include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "scene/Lines.h"
 
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -23,78 +25,93 @@ Bar EndsOf(const TElement& bar) {
     return {start.x(), start.y(), end.x(), end.y()};
 }
 
-// One run of the splitter. Bars older than the newest one keep their list positions for the
-// whole run: when cut they are only queued, and they go at the end, after their pieces have
-// taken over their end nodes. Bars of the window (the newest bar and the pieces made so far) are
-// deleted as soon as they are cut, and the window then holds the pieces that are tested further.
+// The bar that joins the nodes at the two points, if there is one.
+TElement* BarBetween(const QVector3D& from, const QVector3D& to) {
+    const int start = FindNodeAt(*NodeList, from);
+    const int end = FindNodeAt(*NodeList, to);
+    if (start < 0 || end < 0)
+        return nullptr;
+    const int k = FindElementByNodes(*ElementList, *(*NodeList)[start], *(*NodeList)[end]);
+    return k < 0 ? nullptr : (*ElementList)[k];
+}
+
+// One run of the splitter. Every older bar is tested against the pieces that the newest bar has
+// become so far, each piece made during the run included, so every meeting is cut whatever order
+// the bars were drawn in. Older bars, when cut, are only queued, and go at the end, after their
+// pieces have taken over their end nodes. A piece of the newest bar is deleted as soon as it is
+// cut, and its own pieces take its place among the pieces to test.
 class SplitRun {
 public:
-    explicit SplitRun(TForm1& form)
-        : form(form), last(ElementList->Count() - 1), windowStart(last) {}
+    explicit SplitRun(TForm1& form) : form(form) {
+        const int last = ElementList->Count() - 1;
+        for (int i = 0; i < last; ++i)
+            olderBars.push_back((*ElementList)[i]);
+        if (last >= 0)
+            newestPieces.push_back((*ElementList)[last]);
+    }
 
     void Run() {
-        for (int i = 0; i < last; ++i)
-            CutAgainstWindow((*ElementList)[i]);
+        for (TElement* older : olderBars)
+            CutAgainstNewestPieces(older);
         // The last queued goes first.
         for (auto bar = queued.rbegin(); bar != queued.rend(); ++bar)
             form.DelNodeLine(*bar);
     }
 
 private:
-    // After a cut the older bar is done with; the run goes on with the next one.
-    void CutAgainstWindow(TElement* older) {
+    // Two straight bars meet at one point at most: after a cut the older bar is done with.
+    void CutAgainstNewestPieces(TElement* older) {
         const Bar a = EndsOf(*older);
-        for (int j = windowStart; j < ElementList->Count(); ++j) {
-            TElement* newer = (*ElementList)[j];
-            const Bar b = EndsOf(*newer);
+        for (auto piece = newestPieces.begin(); piece != newestPieces.end(); ++piece) {
+            const Bar b = EndsOf(**piece);
             const SegmentMeeting m = MeetSegments(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2);
             if (!m.meets)
                 continue;
             const QVector3D p(float(m.x), float(m.y), 0);
-            const bool endOfA = m.startOfA || m.endOfA;
-            const bool endOfB = m.startOfB || m.endOfB;
-            if (!endOfA && !endOfB) { // the bars cross
-                form.DelNodeLine(newer);
-                queued.push_back(older);
-                MakePieces(a, p);
-                MakePieces(b, p);
-                MoveWindowTo(ElementList->Count() - 2);
-            } else if (endOfB && !endOfA) { // an end of the newer bar lies inside the older one
-                queued.push_back(older);
-                MakePieces(a, p);
-                MoveWindowTo(ElementList->Count() - 1);
-            } else if (endOfA && !endOfB) { // an end of the older bar lies inside the newer one
-                form.DelNodeLine(newer);
-                MakePieces(b, p);
-                MoveWindowTo(ElementList->Count() - 1);
-            } else { // the bars share an end
+            const bool cutsOlder = !(m.startOfA || m.endOfA); // the point lies inside it
+            const bool cutsPiece = !(m.startOfB || m.endOfB);
+            if (!cutsOlder && !cutsPiece) // the bars share an end
                 continue;
+            // The cut piece goes at once; its nodes may go with it and come back with its pieces.
+            if (cutsPiece) {
+                TElement* cut = *piece;
+                newestPieces.erase(piece);
+                form.DelNodeLine(cut);
             }
+            if (cutsOlder) {
+                queued.push_back(older);
+                MakePieces(a, p);
+            }
+            if (cutsPiece)
+                for (TElement* made : MakePieces(b, p))
+                    TakeAsNewestPiece(made);
             return;
         }
     }
 
-    // The bar's start to the point, then the point to its end. Pieces reuse the nodes they find
-    // and never split anything further.
-    void MakePieces(const Bar& bar, const QVector3D& p) {
-        MakeBar(QVector3D(bar.x1, bar.y1, 0), p);
-        MakeBar(p, QVector3D(bar.x2, bar.y2, 0));
+    // Where the newest bar runs along an older bar, that stretch is the older bar and stays out.
+    void TakeAsNewestPiece(TElement* bar) {
+        if (bar && std::find(olderBars.begin(), olderBars.end(), bar) == olderBars.end() &&
+            std::find(newestPieces.begin(), newestPieces.end(), bar) == newestPieces.end())
+            newestPieces.push_back(bar);
     }
 
-    void MakeBar(const QVector3D& from, const QVector3D& to) {
+    // The bar's start to the point, then the point to its end. Pieces reuse the nodes they find
+    // and never split anything further; a piece that already stood as a bar is that bar.
+    std::array<TElement*, 2> MakePieces(const Bar& bar, const QVector3D& p) {
+        return {MakeBar(QVector3D(bar.x1, bar.y1, 0), p), MakeBar(p, QVector3D(bar.x2, bar.y2, 0))};
+    }
+
+    TElement* MakeBar(const QVector3D& from, const QVector3D& to) {
         form.LineBase->setVertex(0, QVector3D(from.x(), from.y(), form.LineBase->vertex(0).z()));
         form.LineBase->setVertex(1, QVector3D(to.x(), to.y(), form.LineBase->vertex(1).z()));
         form.NodeLine(1);
+        return BarBetween(from, to);
     }
 
-    // The window never reaches down among the older bars, even when pieces that already existed
-    // as bars were not made again: an older bar deleted at once would shift the positions still
-    // to be visited and could be queued a second time.
-    void MoveWindowTo(int start) { windowStart = std::max(start, last); }
-
     TForm1& form;
-    const int last; // the newest bar's position when the run began
-    int windowStart;
+    std::vector<TElement*> olderBars; // every bar but the newest, as the run began
+    std::vector<TElement*> newestPieces;
     std::vector<TElement*> queued;
 };
 

@@ -1,66 +1,14 @@
 // The intersection mode: bars drawn with it on are cut where they cross or touch older bars.
-#include "../viewport/ViewportFixture.h"
-#include "QStringPrinter.h"
+#include "IntersecFixture.h"
 
 #include "editing/LineEntryDialog.h"
-#include "model/Lookups.h"
 #include "scene/Disk.h"
 #include "scene/Plane.h"
 
 #include <QPushButton>
-#include <QToolButton>
+#include <array>
 
 namespace {
-
-QString PointText(const QVector3D& p) {
-    return QString("(%1,%2)").arg(double(p.x())).arg(double(p.y()));
-}
-
-class IntersecTest : public ViewportTest {
-protected:
-    void SetUp() override {
-        ViewportTest::SetUp();
-        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // "Intersec" on
-    }
-
-    // Every bar as "number:(x,y)-(x,y)" in list order.
-    QStringList bars() const {
-        QStringList texts;
-        for (const TElement* b : *ElementList)
-            texts.append(QString("%1:%2-%3")
-                             .arg(b->RWIndex)
-                             .arg(PointText(b->vertex(0)), PointText(b->vertex(1))));
-        return texts;
-    }
-    // Every node as "number:(x,y)" in list order.
-    QStringList nodes() const {
-        QStringList texts;
-        for (const TNode* n : *NodeList)
-            texts.append(QString("%1:%2").arg(n->RWIndex).arg(PointText(n->position())));
-        return texts;
-    }
-    TNode* nodeAt(float x, float y) const {
-        const int k = FindNodeAt(*NodeList, QVector3D(x, y, 0));
-        return k < 0 ? nullptr : (*NodeList)[k];
-    }
-
-    // The scene holds exactly the parts of the listed nodes and bars, and every bar ends at
-    // nodes of the list that name it.
-    void expectSceneMatchesLists() const {
-        EXPECT_EQ(form->Nodes->childCount(), NodeList->Count());
-        EXPECT_EQ(form->Elements->childCount(), ElementList->Count());
-        EXPECT_EQ(form->Vinculacao->childCount(), 9 * NodeList->Count());
-        EXPECT_EQ(form->NLoad->childCount(), 6 * NodeList->Count());
-        EXPECT_EQ(form->Rotula->childCount(), 2 * ElementList->Count());
-        EXPECT_EQ(form->DLoad->childCount(), 3 * ElementList->Count());
-        for (const TElement* b : *ElementList)
-            for (qint32 number : {b->RWNodeI, b->RWNodeF}) {
-                const int k = FindByNumber(*NodeList, number);
-                ASSERT_GE(k, 0) << b->RWIndex;
-                EXPECT_TRUE((*NodeList)[k]->RWConec.contains(b->name()));
-            }
-    }
-};
 
 TEST_F(IntersecTest, ButtonSwitchesTheModeWithItsDownState) {
     EXPECT_EQ(form->SpeedButton26->Tag, 1);
@@ -161,19 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1:(0,0)", "2:(10,0)", "3:(4,0)"}}),
     [](const testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
-// The new bar starts inside P and crosses Q. With P first, P's cut leaves only P's second piece
-// in the window, so Q and the new bar stay whole; with Q first, the crossing is cut first and the
-// new bar's lower piece then cuts P.
-TEST_F(IntersecTest, OrderOfTheOlderBarsDecidesWhatIsCut) {
+// The new bar starts inside P and crosses Q. Whichever of them stands first, both are cut and the
+// new bar is cut at Q: with P first, P's cut leaves the new bar whole for Q.
+TEST_F(IntersecTest, BarStartingOnOneAndCrossingAnotherCutsBothPFirst) {
     drawBar(0, 0, 10, 0); // P
     drawBar(0, 5, 10, 5); // Q
     drawBar(5, 0, 5, 10);
-    EXPECT_EQ(bars(),
-              (QStringList{"2:(0,5)-(10,5)", "3:(5,0)-(5,10)", "4:(0,0)-(5,0)", "5:(5,0)-(10,0)"}));
+    EXPECT_EQ(bars(), (QStringList{"4:(0,0)-(5,0)", "5:(5,0)-(10,0)", "6:(0,5)-(5,5)",
+                                   "7:(5,5)-(10,5)", "8:(5,0)-(5,5)", "9:(5,5)-(5,10)"}));
+    EXPECT_EQ(nodeAt(5, 0)->RWConec, (QStringList{"LineName4", "LineName5", "LineName8"}));
     expectSceneMatchesLists();
 }
 
-TEST_F(IntersecTest, OrderOfTheOlderBarsDecidesWhatIsCutQFirst) {
+TEST_F(IntersecTest, BarStartingOnOneAndCrossingAnotherCutsBothQFirst) {
     drawBar(0, 5, 10, 5); // Q
     drawBar(0, 0, 10, 0); // P
     drawBar(5, 0, 5, 10);
@@ -199,6 +147,73 @@ TEST_F(IntersecTest, BarAcrossARowOfBarsIsCutAtEach) {
         EXPECT_EQ(nodeAt(x, 0)->RWConec.count(), 4) << x;
     expectSceneMatchesLists();
 }
+
+// Whatever order the older bars were drawn in, the new bar is cut at each of them, pieces made
+// during the run included.
+class IntersecOrderTest : public IntersecTest,
+                          public testing::WithParamInterface<std::array<float, 3>> {};
+
+TEST_P(IntersecOrderTest, EveryCrossingIsCut) {
+    for (float x : GetParam())
+        drawBar(x, -5, x, 5);
+    drawBar(0, 0, 10, 0);
+    QStringList pieces;
+    for (const TElement* b : *ElementList)
+        pieces.append(PointText(b->vertex(0)) + "-" + PointText(b->vertex(1)));
+    pieces.sort();
+    EXPECT_EQ(pieces, (QStringList{"(0,0)-(1,0)", "(1,-5)-(1,0)", "(1,0)-(1,5)", "(1,0)-(5,0)",
+                                   "(5,-5)-(5,0)", "(5,0)-(5,5)", "(5,0)-(8,0)", "(8,-5)-(8,0)",
+                                   "(8,0)-(10,0)", "(8,0)-(8,5)"}));
+    for (float x : GetParam()) {
+        const TNode* joint = nodeAt(x, 0);
+        ASSERT_NE(joint, nullptr) << x;
+        EXPECT_EQ(joint->RWConec.count(), 4) << x;
+    }
+    expectSceneMatchesLists();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, IntersecOrderTest,
+                         testing::Values(std::array<float, 3>{5, 1, 8},
+                                         std::array<float, 3>{1, 5, 8},
+                                         std::array<float, 3>{8, 5, 1},
+                                         std::array<float, 3>{5, 8, 1}));
+
+// An end placed on a sloped bar lies off it by the rounding of 32-bit coordinates, far more than
+// the old 1e-12, and still joins it; so does a sloped bar, and a bar far from the origin.
+struct JointCase {
+    const char* name;
+    float older[4];
+    float newer[4];
+};
+
+class IntersecJointTest : public IntersecTest, public testing::WithParamInterface<JointCase> {};
+
+TEST_P(IntersecJointTest, EndOnASlopedBarJoinsIt) {
+    const JointCase& c = GetParam();
+    drawBar(c.older[0], c.older[1], c.older[2], c.older[3]);
+    drawBar(c.newer[0], c.newer[1], c.newer[2], c.newer[3]);
+    ASSERT_EQ(ElementList->Count(), 3) << bars().join(' ').toStdString();
+    // The older bar's pieces meet the new bar at its start node, exactly where it was drawn.
+    const TNode* joint = nodeAt(c.newer[0], c.newer[1]);
+    ASSERT_NE(joint, nullptr);
+    EXPECT_EQ(joint->position(), QVector3D(c.newer[0], c.newer[1], 0));
+    EXPECT_EQ(joint->RWConec.count(), 3);
+    EXPECT_EQ(NodeList->Count(), 4);
+    for (const TElement* b : *ElementList)
+        EXPECT_TRUE(b->vertex(0) == joint->position() || b->vertex(1) == joint->position())
+            << PointText(b->vertex(0)).toStdString() << PointText(b->vertex(1)).toStdString();
+    expectSceneMatchesLists();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, IntersecJointTest,
+    testing::Values(JointCase{"Upright", {0, 0, 0.3f, 0.1f}, {0.1f, float(0.1 / 3), 0.1f, 1}},
+                    JointCase{"Sloped", {0, 0, 0.3f, 0.1f}, {0.1f, float(0.1 / 3), 0.2f, 1}},
+                    JointCase{"FromBelow", {0, 0, 0.3f, 0.1f}, {0.2f, float(0.2 / 3), 0.25f, -1}},
+                    JointCase{"FarOut",
+                              {1000, 1000, 1000.3f, 1000.1f},
+                              {1000.1f, float(1000 + 0.1 / 3), 1000.1f, 1001}}),
+    [](const testing::TestParamInfo<JointCase>& info) { return std::string(info.param.name); });
 
 // Redrawing a bar over pieces that already exist: the crossing bar goes, no piece has to be
 // made, and the older bars, drawn with the mode off, are still not cut against one another.
