@@ -1,7 +1,11 @@
 #include "exchange/DxfLineReader.h"
 
+#include "platform/Error.h"
 #include "platform/NumberParse.h"
 #include "platform/TextFileReader.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace korv {
 
@@ -14,9 +18,14 @@ void skipLines(TextFileReader& file, int count) {
         file.skipLine();
 }
 
-// The number at the reader, then on to the next line.
-double readValueLine(TextFileReader& file) {
+// The number at the reader, then on to the next line. The end of the text is no number: the
+// entity was cut off.
+double readCoordinate(TextFileReader& file) {
+    if (file.onlyBlanksLeft())
+        throw Error(QString::fromUtf8(DxfTruncatedMessage));
     const double value = file.readReal();
+    if (std::fabs(value) > FLT_MAX)
+        throw Error(QStringLiteral("Invalid numeric input"));
     file.skipLine();
     return value;
 }
@@ -26,26 +35,36 @@ DxfLine readLineEntity(TextFileReader& file) {
     while (strToInt(file.readLine()) != StartXCode) {
     }
     DxfLine line;
-    line.X1 = readValueLine(file);
+    line.X1 = readCoordinate(file);
     skipLines(file, 1); // 20
-    line.Y1 = readValueLine(file);
+    line.Y1 = readCoordinate(file);
     skipLines(file, 3); // 30, Z1, 11
-    line.X2 = readValueLine(file);
+    line.X2 = readCoordinate(file);
     skipLines(file, 1); // 21
-    line.Y2 = readValueLine(file);
+    line.Y2 = readCoordinate(file);
     return line;
 }
 
 } // namespace
 
 void readDxfLines(TextFileReader& file, const std::function<void(const DxfLine&)>& onLine) {
+    bool anyLine = false;
+    bool unmarkedLine = false;
     while (!file.atEnd()) {
         const QString text = file.readLine();
+        if (text.contains(QChar(0)))
+            throw Error(QString::fromUtf8(DxfNotTextMessage));
         if (text == QLatin1String("EOF"))
-            return;
-        if (text == QLatin1String("AcDbLine"))
+            break;
+        unmarkedLine = unmarkedLine || text == QLatin1String("LINE");
+        if (text == QLatin1String("AcDbLine")) {
             onLine(readLineEntity(file));
+            anyLine = true;
+        }
     }
+    if (!anyLine)
+        throw Error(
+            QString::fromUtf8(unmarkedLine ? DxfOnlyUnmarkedLinesMessage : DxfWithoutLinesMessage));
 }
 
 } // namespace korv

@@ -27,6 +27,7 @@ void TForm1::ImportarDXF1Click() {
     if (!fileName)
         return;
     korv::TextFileReader file(*fileName);
+    const qint32 barsBefore = ElementCounter;
     korv::readDxfLines(file, [this](const korv::DxfLine& line) {
         setVertexXY(*LineBase, 0, line.X1, line.Y1);
         setVertexXY(*LineBase, 1, line.X2, line.Y2);
@@ -35,6 +36,10 @@ void TForm1::ImportarDXF1Click() {
         LineBase->setVertex(1, QVector3D());
     });
     Zoom_AllExecute();
+    // Only an import that made a bar locks the command; after one that made none (its lines were
+    // all in the model already) the right file can still be imported.
+    if (ElementCounter == barsBefore)
+        return;
     ToolButton21->setEnabled(false);
     ToolButton21->Tag = ImportLock;
     ImportarDXF1->setEnabled(false);

@@ -48,6 +48,11 @@ std::string_view TextFileReader::rest() const {
     return {data.constData() + position, static_cast<std::size_t>(data.size() - position)};
 }
 
+bool TextFileReader::onlyBlanksLeft() const {
+    const std::string_view text = rest();
+    return std::all_of(text.begin(), text.end(), isSeparator);
+}
+
 QString TextFileReader::readLine() {
     const std::string_view text = rest();
     const auto end = std::find_if(text.begin(), text.end(), isLineEnd);

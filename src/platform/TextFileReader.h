@@ -22,6 +22,8 @@ public:
     explicit TextFileReader(QByteArray content);
 
     bool atEnd() const { return position >= data.size(); }
+    // Nothing but characters of code 32 or less is left, so a number read now is the 0 of the end.
+    bool onlyBlanksLeft() const;
 
     // The rest of the current line, without its end, decoded from Windows-1252; then the reader
     // moves past the next line feed.

@@ -1,6 +1,7 @@
 // The lines of a DXF file become bars of the model.
 #include "ExchangeFixture.h"
 
+#include "exchange/DxfLineReader.h"
 #include "scene/Group.h"
 
 #include <QAction>
@@ -89,9 +90,61 @@ TEST_F(DxfImportTest, LinesAreDrawnIntoTheModelAsItStands) {
     EXPECT_TRUE(locked());
 }
 
-TEST_F(DxfImportTest, DrawingWithoutLineMarkersImportsNothingButLocks) {
-    import(drawing("  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n3.0\n 21\n4.0\n"));
-    EXPECT_EQ(ElementList->Count(), 0);
+// Every byte of a literal, NUL bytes included.
+template <std::size_t N> QByteArray bytes(const char (&text)[N]) {
+    return QByteArray(text, qsizetype(N - 1));
+}
+
+struct RefusedFile {
+    const char* name;
+    QByteArray bytes;
+    const char* message;
+};
+
+class DxfRefusedFileTest : public DxfImportTest, public testing::WithParamInterface<RefusedFile> {};
+
+// The file says what is wrong with it, and the model, the view and the lock stay as they were,
+// so that the right file can be imported next.
+TEST_P(DxfRefusedFileTest, SaysWhyAndChangesNothing) {
+    drawBar(0, 0, 10, 0);
+    const QVector3D panBefore = pan();
+    import(GetParam().bytes);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8(GetParam().message)});
+    EXPECT_EQ(barEnds(), QStringList{"(0 0)-(10 0)"});
+    EXPECT_EQ(form->NodeCounter, 2);
+    EXPECT_EQ(pan(), panBefore) << "not zoomed";
+    EXPECT_TRUE(lockFree());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NoLines, DxfRefusedFileTest,
+    testing::Values(
+        RefusedFile{"Empty", "", korv::DxfWithoutLinesMessage},
+        RefusedFile{"NoLineEntity", drawing("  0\nCIRCLE\n100\nAcDbCircle\n 10\n1\n 20\n1\n"),
+                    korv::DxfWithoutLinesMessage},
+        RefusedFile{"NoLineMarker",
+                    drawing("  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n 11\n3.0\n"
+                            " 21\n4.0\n"),
+                    korv::DxfOnlyUnmarkedLinesMessage},
+        RefusedFile{"Picture", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10"),
+                    korv::DxfNotTextMessage},
+        RefusedFile{"BinaryDrawing", bytes("Binary DXF\r\n\x1a\0\0\0\x05\0LINE\0"),
+                    korv::DxfNotTextMessage},
+        // Cut after the start point: no bar from (3, 1) to a made-up (0, 0).
+        RefusedFile{"CutInsideTheLine",
+                    "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n100\nAcDbLine\n 10\n3.0\n 20\n1.0\n",
+                    korv::DxfTruncatedMessage}),
+    [](const testing::TestParamInfo<RefusedFile>& info) { return std::string(info.param.name); });
+
+// Lines that are all in the model already make no bar, so the import stays available.
+TEST_F(DxfImportTest, LockIsSetOnlyOnceABarIsMade) {
+    drawBar(0, 0, 10, 0);
+    import(drawing(lineEntity("10", "0", "0", "0") + lineEntity("3", "3", "3", "3")));
+    EXPECT_EQ(barEnds(), QStringList{"(0 0)-(10 0)"});
+    EXPECT_TRUE(lockFree());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    import(drawing(lineEntity("10", "0", "0", "0") + lineEntity("10", "0", "10", "5")));
+    EXPECT_EQ(barEnds(), (QStringList{"(0 0)-(10 0)", "(10 0)-(10 5)"}));
     EXPECT_TRUE(locked());
 }
 
@@ -136,7 +189,7 @@ class DxfImportErrorTest : public DxfImportTest, public testing::WithParamInterf
 TEST_P(DxfImportErrorTest, EndsTheImportAndKeepsTheBarsMadeBefore) {
     const QVector3D panBefore = pan();
     import(lineEntity("20", "0", "30", "0") + GetParam().text);
-    EXPECT_EQ(boxes, QStringList{GetParam().message});
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8(GetParam().message)});
     EXPECT_EQ(barEnds(), QStringList{"(20 0)-(30 0)"});
     EXPECT_EQ(pan(), panBefore) << "not zoomed";
     EXPECT_TRUE(lockFree()) << "the import can be repeated";
@@ -146,7 +199,46 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, DxfImportErrorTest,
     testing::Values(BadEntity{"100\nAcDbLine\n 39\n2.5\n", "'2.5' is not a valid integer value"},
                     BadEntity{"100\nAcDbLine\n", "'' is not a valid integer value"},
-                    BadEntity{lineEntity("5", "5,5", "6", "6"), "Invalid numeric input"}));
+                    BadEntity{lineEntity("5", "5,5", "6", "6"), "Invalid numeric input"},
+                    BadEntity{lineEntity("1e39", "0", "1", "1"), "Invalid numeric input"},
+                    BadEntity{"100\nAcDbLine\n 10\n3.0\n 20\n1.0\n", korv::DxfTruncatedMessage}));
+
+// Files written by a DXF library in three releases. Before release 13 a LINE has no subclass
+// marker, so that one is refused; the later ones give the bars of the drawing, the line inside
+// the block definition first, at the coordinates of the definition.
+struct WrittenDrawing {
+    const char* file;
+    QStringList bars;
+    const char* message;
+};
+
+class DxfWrittenDrawingTest : public DxfImportTest,
+                              public testing::WithParamInterface<WrittenDrawing> {};
+
+TEST_P(DxfWrittenDrawingTest, ImportsItsLines) {
+    QFile fixture(QString::fromLocal8Bit(std::getenv("KORV_SOURCE_DIR")) +
+                  "/tests/exchange/fixtures/" + GetParam().file);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly)) << GetParam().file;
+    import(fixture.readAll());
+    EXPECT_EQ(barEnds(), GetParam().bars);
+    if (GetParam().message) {
+        EXPECT_EQ(boxes, QStringList{QString::fromUtf8(GetParam().message)});
+        EXPECT_TRUE(lockFree());
+    } else {
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        EXPECT_EQ(NodeList->Count(), 7);
+        EXPECT_TRUE(locked());
+    }
+}
+
+const QStringList WrittenBars = {"(-1 -1)-(1 1)", "(0 0)-(0 3)", "(0 3)-(4 3)",
+                                 "(4 3)-(4 0)",   "(0 0)-(4 3)", "(4 0)-(6.25 -0.5)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, DxfWrittenDrawingTest,
+    testing::Values(WrittenDrawing{"ezdxf-r12.dxf", {}, korv::DxfOnlyUnmarkedLinesMessage},
+                    WrittenDrawing{"ezdxf-r2000.dxf", WrittenBars, nullptr},
+                    WrittenDrawing{"ezdxf-r2018.dxf", WrittenBars, nullptr}));
 
 TEST_F(DxfImportTest, MissingFileIsReported) {
     answer = "missing.dxf";

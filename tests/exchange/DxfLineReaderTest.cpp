@@ -40,6 +40,11 @@ std::string withCrLf(const std::string& text) {
     return crlf;
 }
 
+// Every byte of a literal, NUL bytes included.
+template <std::size_t N> std::string bytes(const char (&text)[N]) {
+    return std::string(text, N - 1);
+}
+
 std::vector<DxfLine> readAll(const std::string& text) {
     korv::TextFileReader file{QByteArray::fromStdString(text)};
     std::vector<DxfLine> lines;
@@ -85,8 +90,36 @@ TEST(DxfLineReader, ScanStopsAtTheEofLineOrTheEndOfTheText) {
     EXPECT_EQ(readAll(first + "  0\nEOF\n" + second).size(), 1u) << "nothing after EOF is read";
     EXPECT_EQ(readAll(first + "  0\nEOF \n" + second).size(), 2u) << "EOF with a blank";
     EXPECT_EQ(readAll(first + second).size(), 2u) << "no EOF line";
-    EXPECT_EQ(readAll(Head + Tail).size(), 0u);
-    EXPECT_EQ(readAll("").size(), 0u);
+}
+
+// A text that gives no line at all says what it holds instead.
+TEST(DxfLineReader, TextWithoutLinesIsRefusedWithWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const std::string png = bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10");
+    const std::string binary = bytes("Binary DXF\r\n\x1a\0\0\0\x05\0LINE\0");
+    const std::string markerless = "  0\nLINE\n  8\n0\n 10\n1.0\n 20\n2.0\n 30\n0.0\n";
+    const Case cases[] = {
+        {"empty", "", korv::DxfWithoutLinesMessage},
+        {"sections only", Head + Tail, korv::DxfWithoutLinesMessage},
+        {"line after EOF", Head + Tail + lineEntity("1", "1", "2", "2"),
+         korv::DxfWithoutLinesMessage},
+        {"lines without the marker", Head + markerless + Tail, korv::DxfOnlyUnmarkedLinesMessage},
+        {"picture", png, korv::DxfNotTextMessage},
+        {"binary drawing", binary, korv::DxfNotTextMessage},
+    };
+    for (const Case& c : cases) {
+        korv::TextFileReader file{QByteArray::fromStdString(c.text)};
+        try {
+            korv::readDxfLines(file, [&](const DxfLine&) { ADD_FAILURE() << c.name; });
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.message)) << c.name;
+        }
+    }
 }
 
 TEST(DxfLineReader, MalformedEntitiesStopWithTheirMessage) {
@@ -102,6 +135,15 @@ TEST(DxfLineReader, MalformedEntitiesStopWithTheirMessage) {
         {good + "100\nAcDbLine", "'' is not a valid integer value"},
         {good + lineEntity("1,5", "1", "2", "2"), "Invalid numeric input"},
         {good + lineEntity("1", "1", "2", "4y"), "Invalid numeric input"},
+        // Beyond the range of the 32-bit floats that hold model coordinates.
+        {good + lineEntity("1e39", "1", "2", "2"), "Invalid numeric input"},
+        {good + lineEntity("1", "1", "2", "-3.41e38"), "Invalid numeric input"},
+        // The text ends before the entity's last coordinate.
+        {good + "100\nAcDbLine\n 10\n3.0\n", korv::DxfTruncatedMessage},
+        {good + "100\nAcDbLine\n 10\n3.0\n 20\n1.0\n", korv::DxfTruncatedMessage},
+        {good + "100\nAcDbLine\n 10\n3.0\n 20\n1.0\n 30\n0\n 11\n4\n 21",
+         korv::DxfTruncatedMessage},
+        {good + "100\nAcDbLine\n 10\n3.0\n 20\n1.0\n\r\n  \n\n", korv::DxfTruncatedMessage},
     };
     for (const Case& c : cases) {
         korv::TextFileReader file{QByteArray::fromStdString(c.text)};
@@ -110,14 +152,15 @@ TEST(DxfLineReader, MalformedEntitiesStopWithTheirMessage) {
             korv::readDxfLines(file, [&](const DxfLine& line) { lines.push_back(line); });
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const korv::Error& error) {
-            EXPECT_EQ(error.message(), c.message) << c.text;
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.message)) << c.text;
         }
         EXPECT_EQ(lines, (std::vector<DxfLine>{{1, 1, 2, 2}})) << "the line before stays read";
     }
 }
 
-TEST(DxfLineReader, MissingCoordinatesAtTheEndReadAsZero) {
-    EXPECT_EQ(readAll("AcDbLine\n 10\n5\n 20\n6\n"), (std::vector<DxfLine>{{5, 6, 0, 0}}));
+TEST(DxfLineReader, CoordinatesUpToTheFloatRangeAndALastValueWithoutLineEnd) {
+    EXPECT_EQ(readAll("AcDbLine\n 10\n3.4e38\n 20\n-3.4e38\n 30\n0\n 11\n0\n 21\n0"),
+              (std::vector<DxfLine>{{3.4e38, -3.4e38, 0, 0}}));
 }
 
 } // namespace
