@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QRadioButton>
 
 namespace {
@@ -72,16 +71,6 @@ void FilterKeys(TForm1& form, QLineEdit* edit) {
     });
 }
 
-// The value edits of Y and rotation get "0" back when they are clicked while empty, not when
-// they are emptied.
-void RefillOnClick(TForm1& form, QLineEdit* edit) {
-    EventHook::Install(edit, QEvent::MouseButtonRelease, [&form, edit](QEvent* event) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            form.DXValueChange(edit);
-        return false;
-    });
-}
-
 TToolButton* CreateButton(TForm1& form, int left, const QString& caption) {
     auto* button = new TToolButton(form.pi4);
     button->setText(caption);
@@ -89,14 +78,29 @@ TToolButton* CreateButton(TForm1& form, int left, const QString& caption) {
     return button;
 }
 
-// Stops at the first value that is not a number; the nodes before it keep what they got.
-void ApplySupport(TForm1& form, TNode& node) {
-    node.RWUX = form.DXValue->Tag;
-    node.RWUY = form.DYValue->Tag;
-    node.RWRotZ = form.RZValue->Tag;
-    node.RWRecUX = korv::strToFloat(form.DXValue->text());
-    node.RWRecUY = korv::strToFloat(form.DYValue->text());
-    node.RWRecRotZ = korv::strToFloat(form.RZValue->text());
+// What "Aplicar" gives every selected node: the flags and the values of the three directions.
+struct Support {
+    qint32 ux, uy, rotZ;
+    double recUX, recUY, recRotZ;
+};
+
+// Throws the conversion error of the first value that is not a number.
+Support ReadPanel(const TForm1& form) {
+    return {form.DXValue->Tag,
+            form.DYValue->Tag,
+            form.RZValue->Tag,
+            korv::strToFloat(form.DXValue->text()),
+            korv::strToFloat(form.DYValue->text()),
+            korv::strToFloat(form.RZValue->text())};
+}
+
+void ApplySupport(const Support& support, TNode& node) {
+    node.RWUX = support.ux;
+    node.RWUY = support.uy;
+    node.RWRotZ = support.rotZ;
+    node.RWRecUX = support.recUX;
+    node.RWRecUY = support.recUY;
+    node.RWRecRotZ = support.recRotZ;
     node.ShowSupportSymbols();
 }
 
@@ -122,14 +126,12 @@ void CreateSupportsPanel(TForm1& form) {
     QObject::connect(form.DXFix, &QRadioButton::toggled, &form, &TForm1::DXFreeClick);
     QObject::connect(form.DYFix, &QRadioButton::toggled, &form, &TForm1::DYFreeClick);
     QObject::connect(form.RZFix, &QRadioButton::toggled, &form, &TForm1::RZFreeClick);
-    QObject::connect(form.DXValue, &QLineEdit::textChanged, &form,
-                     [&form] { form.DXValueChange(form.DXValue); });
-    RefillOnClick(form, form.DYValue);
-    RefillOnClick(form, form.RZValue);
-    for (QLineEdit* edit : {form.DXValue, form.DYValue, form.RZValue})
+    for (QLineEdit* edit : {form.DXValue, form.DYValue, form.RZValue}) {
+        QObject::connect(edit, &QLineEdit::textChanged, &form,
+                         [&form, edit] { form.DXValueChange(edit); });
         FilterKeys(form, edit);
-    // A value that is not a number ends the command with its message; the symbols of the nodes
-    // handled before it are drawn all the same.
+    }
+    // A value that is not a number ends the command with its message.
     QObject::connect(form.SpeedButton19, &QToolButton::clicked, &form, [&form] {
         korv::runCommand([&form] { form.SpeedButton19Click(); });
         form.GLSceneViewer->update();
@@ -166,9 +168,12 @@ void TForm1::SpeedButton20Click() {
 }
 
 // Every selected node gets the panel's restraints and values, a free direction its value too;
-// bars and symbols in the selection are passed over, and the selection stays.
+// bars and symbols in the selection are passed over, and the selection stays. The values are all
+// read before the first node changes, so a value that is not a number changes no node.
 void TForm1::SpeedButton19Click() {
     if (!Selection || Selection->isEmpty())
         return;
-    ForEachPicked(*Selection, Nodes, *NodeList, [this](TNode& node) { ApplySupport(*this, node); });
+    const Support support = ReadPanel(*this);
+    ForEachPicked(*Selection, Nodes, *NodeList,
+                  [&support](TNode& node) { ApplySupport(support, node); });
 }

@@ -6,6 +6,7 @@
 #include "model/NodeSymbols.h"
 #include "scene/Disk.h"
 
+#include <QGroupBox>
 #include <QRadioButton>
 #include <set>
 
@@ -132,19 +133,16 @@ TEST_F(SupportsHingesTest, RestrictedEnablesTheValueAndTypedValuesAreFiltered) {
     EXPECT_EQ(form->DXValue->Tag, 0);
     EXPECT_EQ(form->DXValue->text(), "-15.25");
 
-    // An emptied X value shows "0" at once; Y and rotation only when clicked while empty.
-    choose(form->DXFix);
-    choose(form->DYFix);
-    form->DXValue->setFocus();
-    form->DXValue->selectAll();
-    QTest::keyClick(form->DXValue, Qt::Key_Backspace);
-    EXPECT_EQ(form->DXValue->text(), "0");
-    form->DYValue->setFocus();
-    form->DYValue->selectAll();
-    QTest::keyClick(form->DYValue, Qt::Key_Backspace);
-    EXPECT_EQ(form->DYValue->text(), "");
-    QTest::mouseClick(form->DYValue, Qt::LeftButton);
-    EXPECT_EQ(form->DYValue->text(), "0");
+    // An emptied value shows "0" at once, in each of the three edits.
+    for (QRadioButton* fix : {form->DXFix, form->DYFix, form->RZFix})
+        choose(fix);
+    for (Tagged<QLineEdit>* value : {form->DXValue, form->DYValue, form->RZValue}) {
+        type(value, "7");
+        value->selectAll();
+        QTest::keyClick(value, Qt::Key_Backspace);
+        EXPECT_EQ(value->text(), "0")
+            << static_cast<QGroupBox*>(value->parentWidget())->title().toStdString();
+    }
 
     // Tab still moves on from a value edit.
     QTest::keyClick(form->DYValue, Qt::Key_Tab);
@@ -272,26 +270,41 @@ TEST_F(SupportsHingesTest, NothingHappensWithoutASelection) {
     EXPECT_TRUE(boxes.isEmpty());
 }
 
-// A value that is not a number stops at the first node: it keeps the flags and the values read
-// before the bad one, and the nodes after it are not reached.
-TEST_F(SupportsHingesTest, ValueThatIsNoNumberStopsAtTheFirstNode) {
+// Every value is converted before any node changes: a value that is not a number leaves every
+// selected node with its flags, values and symbols as they were.
+TEST_F(SupportsHingesTest, FailedApplyChangesNoNode) {
     openSupports();
     pickAll();
     choose(form->DXFix);
     type(form->DXValue, "2");
+    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    ASSERT_TRUE(boxes.isEmpty());
+
+    type(form->DXValue, "5");
     choose(form->DYFix);
-    type(form->DYValue, "-");
+    choose(form->RZFix);
+    type(form->RZValue, "-");
     QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
     EXPECT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
-    int reached = 0;
-    for (const TNode* n : *NodeList)
-        if (n->RWUX == 1) {
-            ++reached;
-            EXPECT_EQ(n->RWUY, 1);
-            EXPECT_EQ(n->RWRecUX, 2);
-            EXPECT_EQ(n->RWRecUY, 0);
-        }
-    EXPECT_EQ(reached, 1);
+    for (const TNode* n : *NodeList) {
+        EXPECT_EQ(n->RestraintCode(), 100);
+        EXPECT_EQ(n->RWRecUX, 2);
+        EXPECT_EQ(supportSymbolsAt(n),
+                  (std::set<const korv::scene::Object*>{n->Symbol(NodeSymbol::THVinc),
+                                                        n->Symbol(NodeSymbol::LHVinc)}));
+    }
+
+    // An emptied value is the "0" that the edit shows.
+    type(form->RZValue, "1");
+    form->RZValue->selectAll();
+    QTest::keyClick(form->RZValue, Qt::Key_Backspace);
+    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    EXPECT_EQ(boxes.size(), 1);
+    for (const TNode* n : *NodeList) {
+        EXPECT_EQ(n->RestraintCode(), 111);
+        EXPECT_EQ(n->RWRecUX, 5);
+        EXPECT_EQ(n->RWRecRotZ, 0);
+    }
 }
 
 } // namespace
