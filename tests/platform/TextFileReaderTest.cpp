@@ -45,6 +45,17 @@ TEST(TextFileReader, NumbersSkipBlanksTabsAndLineEnds) {
     EXPECT_EQ(reader.readInteger(), 0) << "past the end";
 }
 
+// Only blanks left: the 0 that a number then reads is the end, not a 0 in the text.
+TEST(TextFileReader, TellsWhenOnlyBlanksAreLeft) {
+    TextFileReader reader{QByteArray(" 0\r\n \t\n0\n\r\n ")};
+    EXPECT_FALSE(reader.onlyBlanksLeft());
+    EXPECT_EQ(reader.readReal(), 0.0);
+    EXPECT_FALSE(reader.onlyBlanksLeft()) << "a last 0 is still to come";
+    EXPECT_EQ(reader.readReal(), 0.0);
+    EXPECT_TRUE(reader.onlyBlanksLeft());
+    EXPECT_TRUE(TextFileReader{QByteArray()}.onlyBlanksLeft());
+}
+
 TEST(TextFileReader, RestOfARecordLineIsSkipped) {
     TextFileReader reader{QByteArray("12 34 extra words\n56\n")};
     EXPECT_EQ(reader.readInteger(), 12);
