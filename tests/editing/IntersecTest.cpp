@@ -186,6 +186,10 @@ struct JointCase {
     float newer[4];
 };
 
+void PrintTo(const JointCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class IntersecJointTest : public IntersecTest, public testing::WithParamInterface<JointCase> {};
 
 TEST_P(IntersecJointTest, EndOnASlopedBarJoinsIt) {

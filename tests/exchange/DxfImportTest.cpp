@@ -101,6 +101,10 @@ struct RefusedFile {
     const char* message;
 };
 
+void PrintTo(const RefusedFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
 class DxfRefusedFileTest : public DxfImportTest, public testing::WithParamInterface<RefusedFile> {};
 
 // The file says what is wrong with it, and the model, the view and the lock stay as they were,
@@ -211,6 +215,10 @@ struct WrittenDrawing {
     QStringList bars;
     const char* message;
 };
+
+void PrintTo(const WrittenDrawing& drawing, std::ostream* out) {
+    *out << drawing.file;
+}
 
 class DxfWrittenDrawingTest : public DxfImportTest,
                               public testing::WithParamInterface<WrittenDrawing> {};
