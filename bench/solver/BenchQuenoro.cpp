@@ -1,6 +1,7 @@
 // Wall time and peak memory of quenoro.exe on rectangular frames of growing size, linear and
 // non-linear, and how the time splits between its phases (measured in this process with the
-// same code). Run by hand: bench_quenoro [largest bar count, default 50000].
+// same code). Run by hand: bench_quenoro [largest bar count, default 300000] [runs, default 3].
+// Wall time and peak memory are the medians of the runs; one line per frame.
 
 #include "RectangularFrame.h"
 #include "Run.h"
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,11 +93,27 @@ InputSize writeInput(const fs::path& folder, int bars, bool nonlinear) {
     return {model.bars.size(), model.nodes.size() + 4 * model.bars.size()};
 }
 
-void benchmark(const fs::path& folder, int bars, bool nonlinear) {
+template <typename T> T median(std::vector<T> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+ProcessRun medianRun(const fs::path& folder, int bars, int runs) {
+    std::vector<double> seconds;
+    std::vector<long> peaks;
+    for (int r = 0; r < runs; ++r) {
+        const ProcessRun run = runSolverIn(folder);
+        if (run.exitCode != 0)
+            throw std::runtime_error("quenoro.exe failed on " + std::to_string(bars) + " bars");
+        seconds.push_back(run.seconds);
+        peaks.push_back(run.peakKilobytes);
+    }
+    return ProcessRun{0, median(seconds), median(peaks)};
+}
+
+void benchmark(const fs::path& folder, int bars, bool nonlinear, int runs) {
     const InputSize size = writeInput(folder, bars, nonlinear);
-    const ProcessRun run = runSolverIn(folder);
-    if (run.exitCode != 0)
-        throw std::runtime_error("quenoro.exe failed on " + std::to_string(bars) + " bars");
+    const ProcessRun run = medianRun(folder, bars, runs);
     const auto inputBytes = fs::file_size(folder / "default.lib");
     const auto outputBytes = fs::file_size(folder / "esforcos") + fs::file_size(folder / "desnov");
     const quenoro::PhaseTimes t = timePhases(folder);
@@ -109,7 +128,8 @@ void benchmark(const fs::path& folder, int bars, bool nonlinear) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const int largest = argc > 1 ? std::atoi(argv[1]) : 50000;
+    const int largest = argc > 1 ? std::atoi(argv[1]) : 300000;
+    const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 3);
     std::string pattern = (fs::temp_directory_path() / "bench-quenoro-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         return 1;
@@ -118,19 +138,20 @@ int main(int argc, char** argv) {
                 "nodes", "wall s", "peak MB", "parse", "assemb", "factor", "recov", "write", "fact",
                 "incr", "in MB", "out MB");
     try {
-        for (const int bars : {100, 1000, 10000, 50000})
+        for (const int bars : {100, 1000, 10000, 100000, 300000})
             if (bars <= largest)
-                benchmark(folder, bars, false);
-        for (const int bars : {100, 1000})
+                benchmark(folder, bars, false, runs);
+        for (const int bars : {100, 1000, 10000})
             if (bars <= largest)
-                benchmark(folder, bars, true);
+                benchmark(folder, bars, true, runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         fs::remove_all(folder);
         return 1;
     }
     fs::remove_all(folder);
-    std::printf("phases in seconds, measured in-process; parse includes building the "
-                "structure, recovery the results along the bars\n");
+    std::printf("wall and peak: medians of %d runs; phases in seconds, measured in-process once; "
+                "parse includes building the structure, recovery the results along the bars\n",
+                runs);
     return 0;
 }
