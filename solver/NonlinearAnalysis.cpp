@@ -1,6 +1,7 @@
 #include "NonlinearAnalysis.h"
 
 #include "Corotational.h"
+#include "ElementCondensation.h"
 #include "PieceRelations.h"
 #include "SolverError.h"
 #include "SparseSystem.h"
@@ -35,8 +36,9 @@ double squaredNorm(const std::vector<double>& v, const std::vector<char>& held, 
 class NewtonRaphson {
 public:
     NewtonRaphson(const Structure& structure, double tolerance, PhaseTimes* times)
-        : s(structure), system(structure), times(times), tolerance(std::max(tolerance, 1e-12)),
-          load(s.nodalLoad) {
+        : s(structure), system(structure), condensation(structure.elements.size()), times(times),
+          tolerance(std::max(tolerance, 1e-12)), load(s.nodalLoad),
+          residual(structure.dofCount, 0.0) {
         // Span loads stand as fixed nodal loads, taken on the undeformed pieces.
         for (const Piece& piece : s.pieces) {
             const Vec6 local = spanLoads(piece, localLoads(piece, piece.cosine, piece.sine, 1.0));
@@ -94,6 +96,8 @@ private:
     void requireStable(const std::vector<double>& u) {
         assemble(u, 0.0);
         PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
+        if (innerFailed)
+            throwMechanism(s, system, -1);
         factorisation.analyse(system.matrix());
         factoriseStable(s, system, factorisation);
         if (times)
@@ -102,27 +106,58 @@ private:
 
     // An equilibrium whose tangent stiffness is not positive definite is unstable: the
     // structure has buckled or snapped through on the way, and the loads are not carried.
+    // The pivots of the elements' inner dofs count with those of the system.
     void requireStableState(double factor) {
         PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
         if (times)
             ++times->factorisations;
-        if (!factorisation.factorise(system.matrix()) || factorisation.hasNegativePivot())
+        if (innerFailed || innerNegatives > 0 || !factorisation.factorise(system.matrix()) ||
+            factorisation.hasNegativePivot())
             throw SolverError("A estrutura perde a estabilidade (flambagem ou salto) antes de " +
                               std::to_string(static_cast<int>(std::ceil(factor * 100))) +
                               "% das cargas.");
     }
 
-    // Internal forces (all dofs) and tangent (free dofs) at displacements u.
+    // At displacements u: the internal forces, the out-of-balance forces and the tangent's
+    // diagonal (all dofs), and the tangent among the model nodes' free dofs with every
+    // element's inner dofs eliminated, whose out-of-balance forces go to its end nodes.
     void assemble(const std::vector<double>& u, double factor) {
         PhaseTimer timer(phase(times, &PhaseTimes::assembly));
         system.clear();
         internal.assign(s.dofCount, 0.0);
-        for (std::size_t p = 0; p < s.pieces.size(); ++p) {
-            const Piece& piece = s.pieces[p];
-            const CorotatedPiece c = corotate(piece, gather(piece, u), factor, true);
-            system.add(p, c.tangent);
-            scatterAdd(piece, c.force, internal);
+        diagonal.assign(s.dofCount, 0.0);
+        carried.assign(s.dofCount, 0.0);
+        innerNegatives = 0;
+        innerFailed = false;
+        for (int e = 0; e < static_cast<int>(s.elements.size()); ++e) {
+            const ElementSpan& span = s.elements[e];
+            tangents.clear();
+            for (int p = span.firstPiece; p < span.firstPiece + span.pieceCount; ++p) {
+                const Piece& piece = s.pieces[p];
+                const CorotatedPiece c = corotate(piece, gather(piece, u), factor, true);
+                tangents.push_back(c.tangent);
+                scatterAdd(piece, c.force, internal);
+                scatterAdd(piece, c.tangent.diagonal(), diagonal);
+            }
+            // Only this element's pieces reach its inner dofs, whose forces are complete now.
+            for (int p = span.firstPiece; p < span.firstPiece + span.pieceCount; ++p)
+                for (int dof : s.pieces[p].dof)
+                    if (dof >= 0 && s.isInner(dof))
+                        residual[dof] = factor * load[dof] - internal[dof];
+            ElementCondensation& c = condensation[e];
+            if (!c.condense(s, e, tangents.data(), residual)) {
+                innerFailed = true;
+                continue;
+            }
+            innerNegatives += c.negativePivots();
+            system.add(e, c.stiffness());
+            for (int i = 0; i < 6; ++i)
+                if (span.endDof[i] >= 0)
+                    carried[span.endDof[i]] += c.carriedForce()(i);
         }
+        for (int dof = 0; dof < s.dofCount; ++dof)
+            if (!s.isInner(dof))
+                residual[dof] = s.held[dof] ? 0.0 : factor * load[dof] - internal[dof];
     }
 
     // The out-of-balance force that counts as equilibrium: `tolerance` of the forces in play
@@ -133,22 +168,17 @@ private:
             std::max({factor * freeLoad, std::sqrt(squaredNorm(internal, s.held, true)),
                       factor * strainForces});
         double rounding = 0;
-        for (int dof = 0; dof < s.dofCount; ++dof) {
-            const int eq = system.equationOf(dof);
-            if (eq >= 0) {
-                const double term = diagonalOf(system.matrix(), eq) * u[dof];
+        for (int dof = 0; dof < s.dofCount; ++dof)
+            if (!s.held[dof]) {
+                const double term = diagonal[dof] * u[dof];
                 rounding += term * term;
             }
-        }
         return std::max(tolerance * forces, roundingFloor * std::sqrt(rounding));
     }
 
     // The largest turn of a node or of a piece's chord that a correction causes.
-    double largestTurn(const Eigen::VectorXd& correction) const {
-        const auto value = [&](int dof) {
-            const int eq = system.equationOf(dof);
-            return eq >= 0 ? correction(eq) : 0.0;
-        };
+    double largestTurn(const std::vector<double>& correction) const {
+        const auto value = [&](int dof) { return dof >= 0 ? correction[dof] : 0.0; };
         double turn = 0;
         for (const Piece& piece : s.pieces) {
             const double across = piece.cosine * (value(piece.dof[4]) - value(piece.dof[1])) -
@@ -161,18 +191,26 @@ private:
         return turn;
     }
 
+    // The Newton-Raphson correction of all dofs: the model nodes' from the system, the
+    // elements' inner dofs from those of their end nodes.
+    std::vector<double> correctionOf(const Eigen::VectorXd& solved) const {
+        std::vector<double> correction(s.dofCount, 0.0);
+        for (int dof = 0; dof < s.dofCount; ++dof) {
+            const int eq = system.equationOf(dof);
+            if (eq >= 0)
+                correction[dof] = solved(eq);
+        }
+        for (int e = 0; e < static_cast<int>(s.elements.size()); ++e)
+            condensation[e].recover(s, e, correction);
+        return correction;
+    }
+
     Outcome converge(std::vector<double>& u, double factor) {
         Outcome outcome;
         double first = 0;
         for (int iteration = 0; iteration <= iterationLimit; ++iteration) {
             assemble(u, factor);
-            Eigen::VectorXd residual(system.equationCount());
-            for (int dof = 0; dof < s.dofCount; ++dof) {
-                const int eq = system.equationOf(dof);
-                if (eq >= 0)
-                    residual(eq) = factor * load[dof] - internal[dof];
-            }
-            const double size = residual.norm();
+            const double size = std::sqrt(squaredNorm(residual, s.held, false));
             if (!std::isfinite(size))
                 return outcome;
             if (size <= acceptable(u, factor)) {
@@ -189,9 +227,15 @@ private:
             PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
             if (times)
                 ++times->factorisations;
-            if (!factorisation.factorise(system.matrix()))
+            if (innerFailed || !factorisation.factorise(system.matrix()))
                 return outcome;
-            const Eigen::VectorXd correction = factorisation.solve(residual);
+            Eigen::VectorXd rhs(system.equationCount());
+            for (int dof = 0; dof < s.dofCount; ++dof) {
+                const int eq = system.equationOf(dof);
+                if (eq >= 0)
+                    rhs(eq) = residual[dof] + carried[dof];
+            }
+            const std::vector<double> correction = correctionOf(factorisation.solve(rhs));
             // A correction that turns pieces far says that the increment is too large for
             // Newton-Raphson to follow, or that it would jump to another branch of equilibria.
             // The first correction tells at once by how much to shrink the increment.
@@ -201,11 +245,9 @@ private:
                     outcome.shrink = std::max(0.8 * turnLimit / turn, 0.01);
                 return outcome;
             }
-            for (int dof = 0; dof < s.dofCount; ++dof) {
-                const int eq = system.equationOf(dof);
-                if (eq >= 0)
-                    u[dof] += correction(eq);
-            }
+            for (int dof = 0; dof < s.dofCount; ++dof)
+                if (!s.held[dof])
+                    u[dof] += correction[dof];
         }
         return outcome;
     }
@@ -238,12 +280,19 @@ private:
     const Structure& s;
     SparseSystem system;
     Factorisation factorisation;
+    std::vector<ElementCondensation> condensation; // per element, at the last assembly
+    std::vector<Mat6> tangents;                    // of one element's pieces
+    int innerNegatives = 0;                        // pivots of the elements' inner dofs
+    bool innerFailed = false;                      // an inner pivot was exactly zero
     PhaseTimes* times;
     double tolerance;
     std::vector<double> load; // per dof, at the full loads
     double strainForces = 0;  // size of the forces that the free strains would cause if held
     double freeLoad = 0;      // size of `load` on the free dofs
     std::vector<double> internal;
+    std::vector<double> residual; // out-of-balance forces per dof, 0 where held
+    std::vector<double> carried;  // per dof: brought to the end nodes from the inner dofs
+    std::vector<double> diagonal; // of the tangent, per dof
 };
 
 } // namespace

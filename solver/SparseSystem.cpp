@@ -6,11 +6,11 @@ namespace quenoro {
 
 namespace {
 
-constexpr int pairsPerPiece = 21;
+constexpr int pairsPerElement = 21;
 
-// The lower-triangle pairs (a, b), a >= b, of a piece's six entries.
+// The pairs (a, b), a >= b, of an element's six end dofs.
 struct PairTable {
-    std::array<std::array<int, 2>, pairsPerPiece> pair{};
+    std::array<std::array<int, 2>, pairsPerElement> pair{};
     PairTable() {
         int n = 0;
         for (int a = 0; a < 6; ++a)
@@ -20,23 +20,50 @@ struct PairTable {
 };
 const PairTable pairs;
 
+// The model nodes in an order that keeps the fill of the factorisation small: minimum degree
+// on the graph of nodes that elements join.
+std::vector<int> eliminationOrder(const Structure& s) {
+    const int nodes = s.modelNodeCount;
+    std::vector<Eigen::Triplet<double, int>> links;
+    links.reserve(nodes + 2 * s.elements.size());
+    for (int n = 0; n < nodes; ++n)
+        links.emplace_back(n, n, 1.0);
+    for (const ElementSpan& span : s.elements) {
+        const int a = span.endDof[0] / 3;
+        const int b = span.endDof[3] / 3;
+        links.emplace_back(a, b, 1.0);
+        links.emplace_back(b, a, 1.0);
+    }
+    SparseMatrix graph(nodes, nodes);
+    graph.setFromTriplets(links.begin(), links.end());
+    Eigen::PermutationMatrix<Eigen::Dynamic, Eigen::Dynamic, int> order;
+    Eigen::AMDOrdering<int>()(graph, order);
+    return std::vector<int>(order.indices().data(), order.indices().data() + nodes);
+}
+
 } // namespace
 
-SparseSystem::SparseSystem(const Structure& structure) : equation(structure.dofCount, -1) {
-    for (int dof = 0; dof < structure.dofCount; ++dof)
-        if (!structure.held[dof])
-            equation[dof] = equations++;
+void SparseSystem::numberEquations(const Structure& s) {
+    equation.assign(s.dofCount, -1);
+    for (int node : eliminationOrder(s))
+        for (int dof = 3 * node; dof < 3 * node + 3; ++dof)
+            if (!s.held[dof])
+                equation[dof] = equations++;
+}
 
-    // Rows of each column: the diagonal, then every pair of free piece entries.
+SparseSystem::SparseSystem(const Structure& structure) {
+    numberEquations(structure);
+
+    // Rows of each column: every pair of free end dofs, the diagonal included.
     std::vector<int> count(equations + 1, 1);
     const auto forEachPair = [&](auto&& visit) {
-        for (std::size_t p = 0; p < structure.pieces.size(); ++p) {
-            const auto& dof = structure.pieces[p].dof;
-            for (int n = 0; n < pairsPerPiece; ++n) {
+        for (std::size_t e = 0; e < structure.elements.size(); ++e) {
+            const auto& dof = structure.elements[e].endDof;
+            for (int n = 0; n < pairsPerElement; ++n) {
                 const int i = equationOf(dof[pairs.pair[n][0]]);
                 const int j = equationOf(dof[pairs.pair[n][1]]);
                 if (i >= 0 && j >= 0)
-                    visit(p, n, std::max(i, j), std::min(i, j));
+                    visit(e, n, std::min(i, j), std::max(i, j));
             }
         }
     };
@@ -61,11 +88,11 @@ SparseSystem::SparseSystem(const Structure& structure) : equation(structure.dofC
         outer[c + 1] = static_cast<int>(inner.size());
     }
 
-    slot.assign(structure.pieces.size() * pairsPerPiece, -1);
-    forEachPair([&](std::size_t p, int n, int row, int column) {
+    slot.assign(structure.elements.size() * pairsPerElement, -1);
+    forEachPair([&](std::size_t e, int n, int row, int column) {
         const auto first = inner.begin() + outer[column];
         const auto last = inner.begin() + outer[column + 1];
-        slot[p * pairsPerPiece + n] =
+        slot[e * pairsPerElement + n] =
             static_cast<int>(std::lower_bound(first, last, row) - inner.begin());
     });
 
@@ -80,10 +107,10 @@ void SparseSystem::clear() {
     std::fill_n(k.valuePtr(), k.nonZeros(), 0.0);
 }
 
-void SparseSystem::add(std::size_t piece, const Mat6& stiffness) {
+void SparseSystem::add(int element, const Mat6& stiffness) {
     double* values = k.valuePtr();
-    const int* target = &slot[piece * pairsPerPiece];
-    for (int n = 0; n < pairsPerPiece; ++n)
+    const int* target = &slot[static_cast<std::size_t>(element) * pairsPerElement];
+    for (int n = 0; n < pairsPerElement; ++n)
         if (target[n] >= 0)
             values[target[n]] += stiffness(pairs.pair[n][0], pairs.pair[n][1]);
 }
@@ -102,13 +129,11 @@ int Factorisation::mechanismEquation(const SparseMatrix& matrix) const {
     // structure's weakest pivots stay many orders of magnitude above that.
     constexpr double threshold = 1e-12;
     const auto& pivot = ldlt.vectorD();
-    const auto& order = ldlt.permutationP().indices();
     int weakest = -1;
     double weakestRatio = threshold;
     for (int c = 0; c < matrix.cols(); ++c) {
         const double diagonal = diagonalOf(matrix, c);
-        const double d = pivot(order(c));
-        const double ratio = diagonal > 0 ? d / diagonal : -1;
+        const double ratio = diagonal > 0 ? pivot(c) / diagonal : -1;
         if (ratio <= weakestRatio) {
             weakestRatio = ratio;
             weakest = c;

@@ -3,6 +3,7 @@
 #include "PieceMechanics.h"
 #include "Structure.h"
 
+#include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>
 
@@ -12,34 +13,39 @@ namespace quenoro {
 
 using SparseMatrix = Eigen::SparseMatrix<double, Eigen::ColMajor, int>;
 
-// The diagonal entry of a column of the lower triangle, whose rows are sorted: its first entry.
+// The diagonal entry of a column of the upper triangle, whose rows are sorted: its last entry.
 inline double diagonalOf(const SparseMatrix& matrix, int column) {
-    return matrix.valuePtr()[matrix.outerIndexPtr()[column]];
+    return matrix.valuePtr()[matrix.outerIndexPtr()[column + 1] - 1];
 }
 
-// Numbers the free degrees of freedom and holds the lower triangle of the stiffness matrix
-// among them, with the place of every piece entry found once, so that the matrix can be
-// assembled again and again by plain additions.
+// The stiffness matrix among the free dofs of the model nodes, on which the elements act once
+// their inner dofs are eliminated. The equations are numbered in a fill-reducing order found
+// once, node by node, so that the factorisation takes the matrix as it is assembled; the upper
+// triangle is held, with the place of every element entry found once, so that the matrix can
+// be assembled again and again by plain additions.
 class SparseSystem {
 public:
     explicit SparseSystem(const Structure& structure);
 
     int equationCount() const { return equations; }
-    int equationOf(int dof) const { return dof < 0 ? -1 : equation[dof]; }
+    int equationOf(int dof) const { return dof < 0 ? -1 : equation[dof]; } // -1: held or inner
 
     void clear();
-    void add(std::size_t piece, const Mat6& globalStiffness);
+    void add(int element, const Mat6& endStiffness); // over the element's end dofs
     const SparseMatrix& matrix() const { return k; }
 
 private:
-    std::vector<int> equation; // per dof, -1 when held
+    void numberEquations(const Structure& structure);
+
+    std::vector<int> equation; // per dof
     int equations = 0;
-    std::vector<int> slot; // 21 per piece: lower-triangle pairs of its dofs
+    std::vector<int> slot; // 21 per element: pairs of its end dofs
     SparseMatrix k;
 };
 
-// Sparse LDL^T of the stiffness matrix with a fill-reducing ordering. A pivot that vanishes
-// against its diagonal entry means that the structure can move without straining: a mechanism.
+// Sparse LDL^T of the stiffness matrix, taken in the order of its equations. A pivot that
+// vanishes against its diagonal entry means that the structure can move without straining: a
+// mechanism.
 class Factorisation {
 public:
     void analyse(const SparseMatrix& matrix);
@@ -55,7 +61,7 @@ public:
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const { return ldlt.solve(rhs); }
 
 private:
-    Eigen::SimplicialLDLT<SparseMatrix, Eigen::Lower, Eigen::AMDOrdering<int>> ldlt;
+    Eigen::SimplicialLDLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt;
 };
 
 } // namespace quenoro

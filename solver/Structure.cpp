@@ -2,6 +2,7 @@
 
 #include "SolverError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quenoro {
@@ -70,6 +71,8 @@ public:
                 if (piece.dof[3 * end + 2] == releasedMarker)
                     piece.dof[3 * end + 2] = 3 * s.nodeCount() + nextReleased(piece.element);
         s.dofCount = 3 * s.nodeCount() + static_cast<int>(s.releasedEndElement.size());
+        for (ElementSpan& span : s.elements)
+            span.endDof = endDofsOf(span);
         applySupports();
         return std::move(s);
     }
@@ -178,6 +181,18 @@ private:
             s.pieces[span.firstPiece].dof[2] = releasedMarker;
         if (element.hingeEnd)
             s.pieces[span.firstPiece + span.pieceCount - 1].dof[5] = releasedMarker;
+    }
+
+    std::array<int, 6> endDofsOf(const ElementSpan& span) const {
+        std::array<int, 6> dof{};
+        const auto& first = s.pieces[span.firstPiece].dof;
+        const auto& last = s.pieces[span.firstPiece + span.pieceCount - 1].dof;
+        std::copy(first.begin(), first.begin() + 3, dof.begin());
+        std::copy(last.begin() + 3, last.end(), dof.begin() + 3);
+        for (int& d : dof)
+            if (s.isReleased(d))
+                d = -1;
+        return dof;
     }
 
     int nextReleased(int element) {

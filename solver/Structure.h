@@ -34,6 +34,10 @@ struct ElementSpan {
     int firstPiece = 0;
     int pieceCount = 0;
     double length = 0; // along its pieces
+    // X, Y and rotation of its start node, then of its end node: what the element acts on
+    // once its inner dofs are eliminated; -1 where it has no stiffness (a bar's rotations, a
+    // released end).
+    std::array<int, 6> endDof{};
 };
 
 // The structure the analyses work on: nodes, pieces and degrees of freedom, with the supports
@@ -54,6 +58,9 @@ struct Structure {
     std::vector<int> releasedEndElement; // per dof beyond the nodes': the element it belongs to
 
     int nodeCount() const { return static_cast<int>(position.size()); }
+    bool isReleased(int dof) const { return dof >= 3 * nodeCount(); }
+    // Whether a dof belongs to one element alone: an inner node's or a released rotation.
+    bool isInner(int dof) const { return dof >= 3 * modelNodeCount; }
     std::string describeDof(int dof) const; // for the reason of a failure
 };
 

@@ -133,7 +133,7 @@ const FailureCase cases[] = {
     {"BarOfZeroLength", model(barOfZeroLength), "O elemento 1 tem comprimento nulo."},
     // The file's nodes inside elements are not the user's: their element is named.
     {"BeamOnTwoRollers", model(beamOnTwoRollers),
-     "A estrutura é hipostática (mecanismo), livre em: um ponto interno do elemento 1, direção X."},
+     "A estrutura é hipostática (mecanismo), livre em: nó 2, direção X."},
     {"NodeWithoutElements", model(nodeWithoutElements),
      "A estrutura é hipostática (mecanismo), livre em: nó 3, direção X."},
     {"SquareTrussWithoutDiagonal", model(squareWithoutDiagonal), "hipostática"},
