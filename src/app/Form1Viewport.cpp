@@ -3,6 +3,7 @@
 #include "app/controls/AlignLayout.h"
 #include "app/controls/FontPixels.h"
 #include "app/controls/Panel.h"
+#include "app/controls/ReadableWhenDisabled.h"
 #include "app/controls/StatusBar.h"
 #include "scene/Viewer.h"
 
@@ -42,6 +43,7 @@ void TForm1::CreateViewport() {
     QPalette face = MSG->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     MSG->setPalette(face);
+    KeepColoursWhenDisabled(MSG);
     MSG->hide();
 }
 
@@ -52,6 +54,7 @@ void TForm1::CreateLegend() {
     QPalette sky = Legenda->palette();
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
     Legenda->setPalette(sky);
+    KeepColoursWhenDisabled(Legenda);
     Legenda->resize(151, 553);
 
     VarName = new QLabel("Legenda", Legenda);

@@ -56,10 +56,13 @@ void ShowRestraint(const QRadioButton* fix, Tagged<QLineEdit>* value) {
 }
 
 // Typed characters go through the numeric filter; keys that type nothing (Tab, Enter, Esc,
-// arrows) and shortcuts such as Ctrl+A reach the edit as they are.
+// arrows) and shortcuts such as Ctrl+A reach the edit as they are. Pasting would bring in text
+// that no key filter saw, so it is refused like a typed control character.
 void FilterKeys(TForm1& form, QLineEdit* edit) {
     EventHook::Install(edit, QEvent::KeyPress, [&form, edit](QEvent* event) {
         const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->matches(QKeySequence::Paste))
+            return true;
         const QString text = keyEvent->text();
         constexpr char16_t Backspace = 8;
         if (text.size() != 1 || !(text.at(0).isPrint() || text.at(0) == QChar(Backspace)) ||

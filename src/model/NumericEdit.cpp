@@ -33,13 +33,15 @@ NumEditFilter::NumEditFilter(QLineEdit* field, bool noNegatives)
     connect(field, &QLineEdit::textChanged, this, [field] { NumChange(field); });
 }
 
-// Key presses that carry no character (arrows, Delete, Home) are not keystrokes to filter, and
-// neither are Enter, Esc and Tab: they belong to the dialog's buttons and the focus chain.
+// Key presses that carry no character (arrows, Home) are not keystrokes to filter, and neither
+// are Enter, Esc and Tab: they belong to the dialog's buttons and the focus chain. Delete is an
+// editing key like backspace, although X11 gives it the character U+007F.
 bool NumEditFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* press = static_cast<QKeyEvent*>(event);
     switch (press->key()) {
+    case Qt::Key_Delete:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape:

@@ -37,7 +37,9 @@ void TForm1::ResultMode() {
     pbg->setEnabled(false);
     CombinaesdeCarregamentos1->setEnabled(false);
     CarregamentosBsicos1->setEnabled(false);
-    ToolButton11->click();
+    // The processing command keeps the window disabled until the view is entered, and a click on
+    // a button of a disabled window does nothing: the first drawing is made directly.
+    ToolButton11Click(ToolButton11);
     v9Click();
     v10Click();
     v11Click();

@@ -21,6 +21,8 @@ TForm12::TForm12(QWidget* mainWindow)
 
     RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setReadOnly(true);
+    // Read with the keys too: arrows, PageDown, Ctrl+End.
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -38,20 +40,14 @@ void TForm12::ShowReport(const ProcessingReport& report) {
     RichEdit1->setPlainText(ReportLines(report).join(QLatin1Char('\n')));
 }
 
-void TForm12::FormPaint() {
+void TForm12::ShowFromTop() {
     QScrollBar* bar = RichEdit1->verticalScrollBar();
     bar->setValue(bar->minimum());
 }
 
-void TForm12::paintEvent(QPaintEvent* event) {
-    korv::ToolDialog::paintEvent(event);
-    FormPaint();
-}
-
-// The text covers the whole window, which may then have nothing of its own to paint when shown.
 void TForm12::showEvent(QShowEvent* event) {
     korv::ToolDialog::showEvent(event);
-    FormPaint();
+    ShowFromTop();
 }
 
 bool TForm12::eventFilter(QObject* watched, QEvent* event) {

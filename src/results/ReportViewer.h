@@ -15,8 +15,8 @@ public:
     // The report's lines become the shown text.
     void ShowReport(const ProcessingReport& report);
 
-    // Every paint of the window brings the text back to its first line.
-    void FormPaint();
+    // The text from its first line, as the window opens; afterwards it scrolls freely.
+    void ShowFromTop();
     // A mouse press in the text: only the left button with Ctrl alone saves. True when it saved
     // (or tried to).
     bool RichEdit1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
@@ -26,7 +26,6 @@ public:
     const korv::FileDialogOptions SaveDialog1{"Arquivo texto (*.txt)|*.txt", "txt"};
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -95,6 +95,9 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     Box reach = Box::around(points_[0], points_[0]);
     for (const QPointF& p : points_)
         reach.include(p);
+    // A line of no length covers no pixel, as in OpenGL: the idle rubber band is one.
+    if (reach.x0 == reach.x1 && reach.y0 == reach.y1)
+        return;
     // Miter joins of a wide polyline reach up to twice its width past a vertex.
     if (skipped(reach.inflated(lines.width()), lines.width()))
         return;

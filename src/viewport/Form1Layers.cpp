@@ -85,11 +85,9 @@ void TForm1::XYGridRender(DirectCanvas& canvas) {
     const QVector3D b = GLSceneViewer->screenToWorld(QPointF(GLSceneViewer->width(), 0));
     ForeColor.GLColor(canvas);
     canvas.setPointSize(1);
-    const double gx = GridSpacing(GridXX->text());
-    const double gy = GridSpacing(GridYY->text());
     const double perPixel = GLSceneViewer->unitsPerPixel();
-    if (GridTooDense(gx, perPixel) || GridTooDense(gy, perPixel))
-        return;
+    const double gx = DrawnGridSpacing(GridSpacing(GridXX->text()), perPixel);
+    const double gy = DrawnGridSpacing(GridSpacing(GridYY->text()), perPixel);
     const GridIndexRange columns =
         GridIndices(double(a.x()) - DirectGroup->x(), double(b.x()) - DirectGroup->x(), gx);
     const GridIndexRange rows =

@@ -183,8 +183,9 @@ void EditViewMove(TForm1& form, const QPoint& pixel, bool panning) {
 
     // Snapping serves the drawing tools only.
     const bool mayAttract = !panning && !form.SpeedButton1->isChecked();
-    const double gx = GridSpacing(form.GridXX->text());
-    const double gy = GridSpacing(form.GridYY->text());
+    const double perPixel = form.GLSceneViewer->unitsPerPixel();
+    const double gx = DrawnGridSpacing(GridSpacing(form.GridXX->text()), perPixel);
+    const double gy = DrawnGridSpacing(GridSpacing(form.GridYY->text()), perPixel);
     if (mayAttract && form.SpeedButton4->isChecked() && gx * gy != 0)
         GridSnap(form, pixel, gx, gy);
     else if (mayAttract && form.SpeedButton5->isChecked())

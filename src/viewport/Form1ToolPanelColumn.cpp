@@ -28,12 +28,17 @@ QList<TToolButton*> ColumnButtons(const TForm1& form) {
             form.SpeedButton18};
 }
 
-void ScrollColumn(TForm1& form, int by) {
-    for (TToolButton* button : ColumnButtons(form)) {
-        button->move(button->x(), button->y() + by);
+// A button is shown while its top lies between the title bar and the bottom of the panel.
+void ShowButtonsInView(TForm1& form) {
+    for (TToolButton* button : ColumnButtons(form))
         button->setVisible(button != form.SpeedButton18 && LowestVisibleTop <= button->y() &&
                            button->y() <= form.pi1->height());
-    }
+}
+
+void ScrollColumn(TForm1& form, int by) {
+    for (TToolButton* button : ColumnButtons(form))
+        button->move(button->x(), button->y() + by);
+    ShowButtonsInView(form);
 }
 
 } // namespace
@@ -82,11 +87,13 @@ void TForm1::SpeedButton13Click() {
 }
 
 // The scroll buttons are offered while buttons lie beyond the bottom or above the top of the
-// panel, at its new size. Showing a control lays its parents out again, which must not happen
-// in the middle of the layout that resized the panel: the buttons come and go right after it.
+// panel, and the buttons that the new size brings into view or takes out of it come and go.
+// Showing a control lays its parents out again, which must not happen in the middle of the
+// layout that resized the panel: the buttons come and go right after it.
 void TForm1::pi1Resize() {
     SpeedButton13->move(SpeedButton13->x(), pi1->height() - LowerScrollMargin);
     QTimer::singleShot(0, this, [this] {
+        ShowButtonsInView(*this);
         SpeedButton13->setVisible(SpeedButton18->y() + SpeedButton18->height() >= pi1->height());
         SpeedButton12->setVisible(ColumnButtons(*this).first()->y() < 1);
     });

@@ -30,6 +30,10 @@ bool GridTooDense(double spacing, double unitsPerPixel) {
     return spacing != 0.0 && std::abs(spacing) / unitsPerPixel < MinGridPixels;
 }
 
+double DrawnGridSpacing(double spacing, double unitsPerPixel) {
+    return GridTooDense(spacing, unitsPerPixel) ? 0.0 : spacing;
+}
+
 double SnapToGrid(double value, double spacing) {
     return std::nearbyint(value / spacing) * spacing;
 }

@@ -24,6 +24,10 @@ GridIndexRange GridIndices(double low, double high, double spacing);
 constexpr double MinGridPixels = 3.0;
 // Whether the grid along one axis is too dense to draw at this zoom.
 bool GridTooDense(double spacing, double unitsPerPixel);
+// The spacing along one axis as drawn at this zoom: a spacing too dense to draw counts as 0, so
+// that the axis collapses onto its single line while the other axis is still drawn, and grid
+// snapping, which needs both axes, is off rather than jumping to points nobody sees.
+double DrawnGridSpacing(double spacing, double unitsPerPixel);
 
 // The multiple of the spacing nearest to the value (halves go to the even multiple).
 double SnapToGrid(double value, double spacing);

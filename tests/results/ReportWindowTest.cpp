@@ -200,7 +200,7 @@ TEST_F(ReportWindowTest, ViewerOpensModelessOnTopWithTheReportsLines) {
     EXPECT_EQ(Form12->RichEdit1->toPlainText().size(), 48) << "the text stays";
 }
 
-TEST_F(ReportWindowTest, ViewerShowsTheFirstLineEachTimeItPaints) {
+TEST_F(ReportWindowTest, ViewerShowsTheFirstLineWhenItOpensAndThenScrollsFreely) {
     for (int line = 1; line <= 300; ++line)
         Form1->Report.append(QString("linha %1\r").arg(line));
     openViewer();
@@ -215,7 +215,7 @@ TEST_F(ReportWindowTest, ViewerShowsTheFirstLineEachTimeItPaints) {
 
     bar->setValue(bar->maximum());
     Form12->repaint();
-    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "a repaint keeps the place";
 }
 
 TEST_F(ReportWindowTest, CtrlLeftClickSavesTheTextByteForByte) {

@@ -54,21 +54,15 @@ TEST_F(LayersTest, GridHasAPointAtEveryVisibleMultiple) {
 }
 
 TEST_F(LayersTest, GridSpacingThatIsNotAPositiveNumber) {
-    const struct {
-        const char* text;
-        bool onYAxis;
-    } cases[] = {{"", true}, {"abc", true}, {"0.001", false}};
-    for (const auto& c : cases) {
-        form->GridXX->setText(c.text);
+    // Points closer than 3 pixels are not drawn: that direction collapses onto its axis too,
+    // and the other direction is still drawn.
+    for (const char* text : {"", "abc", "0.001"}) {
+        form->GridXX->setText(text);
         RecordingCanvas grid;
         form->XYGridRender(grid);
-        if (c.onYAxis) {
-            ASSERT_FALSE(grid.points.empty()) << c.text;
-            for (const QVector3D& point : grid.points)
-                EXPECT_EQ(point.x(), 0.0f) << c.text;
-        } else {
-            EXPECT_TRUE(grid.points.empty()) << c.text; // points closer than 3 pixels
-        }
+        ASSERT_GT(grid.points.size(), 1u) << text;
+        for (const QVector3D& point : grid.points)
+            EXPECT_EQ(point.x(), 0.0f) << text;
     }
     EXPECT_EQ(form->GridXX->text(), "0.001");
 }
