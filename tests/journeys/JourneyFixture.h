@@ -1,0 +1,361 @@
+#pragma once
+
+#include "../editing/QStringPrinter.h"
+#include "ReadableText.h"
+
+#include "analysis/ProgramEnd.h"
+#include "app/AnalysisTypeDialog.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/controls/Panel.h"
+#include "app/controls/SpinEdit.h"
+#include "app/controls/StringGrid.h"
+#include "editing/PropertyEdit.h"
+#include "editing/PropertyPanels.h"
+#include "model/ModelLists.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "scene/Group.h"
+#include "scene/Viewer.h"
+#include "viewport/ViewerPixels.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+
+// Thrown by the program's end in a test, which must not go on where the program would have ended.
+struct ProgramEnded {};
+
+// The program installed in a folder of its own (the solver in "files", the pictures in "images")
+// and started there, driven only through what a user touches: mouse and keys on the real windows,
+// the menus, and the answers to the message boxes and file dialogs. Every wait is for something
+// the user would wait for, never for a fixed time.
+class JourneyFixture : public testing::Test {
+protected:
+    static constexpr int Patience = 60000; // ms: the solver runs under the sanitizers
+
+    void SetUp() override {
+        ASSERT_TRUE(install.isValid());
+        installProgram();
+        ASSERT_TRUE(QDir::setCurrent(install.path()));
+        CreateModelLists();
+        previousBoxes = korv::setMessageBoxHandler([this](korv::MessageKind, const QString& text) {
+            boxes.append(text);
+            return boxAnswer;
+        });
+        previousDialogs = korv::setFileDialogHandler(
+            [this](korv::FileDialogMode, const korv::FileDialogOptions&) -> std::optional<QString> {
+                ++fileDialogs;
+                if (whileFileDialogIsUp)
+                    whileFileDialogIsUp();
+                return fileAnswer;
+            });
+        previousEnd = setProgramEndHandler([this] {
+            ++programEnds;
+            throw ProgramEnded{};
+        });
+        CreateForms();
+        form = Form1;
+        viewer = form->GLSceneViewer;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    }
+
+    void TearDown() override {
+        QTest::mouseRelease(viewer, Qt::LeftButton);
+        DestroyForms();
+        ClearModelLists();
+        setProgramEndHandler(previousEnd);
+        korv::setFileDialogHandler(previousDialogs);
+        korv::setMessageBoxHandler(previousBoxes);
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    // The splash goes by itself and leaves the main window taking input.
+    void waitForTheProgram() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->isEnabled(); }, Patience));
+        QCursor::setPos(form->mapToGlobal(QPoint(1, 1)));
+    }
+
+    // ---- Clicks and keys ------------------------------------------------------------------
+    // A button is clicked only when the user can see and reach it.
+    void click(QAbstractButton* button) {
+        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickWidget(QWidget* widget, QPoint at = {}) {
+        ASSERT_TRUE(widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
+    // A menu item reached through the menu bar and any sub-menus on the way: `menus` from the
+    // menu bar's own down to the one that holds the item.
+    void chooseMenu(const QList<QMenu*>& menus, QAction* item) {
+        QMenuBar* bar = form->menuBar();
+        const QRect title = bar->actionGeometry(menus.first()->menuAction());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menus.first()->isVisible(); }));
+        for (qsizetype i = 1; i < menus.size(); ++i) {
+            QMenu* parent = menus[i - 1];
+            const QRect entry = parent->actionGeometry(menus[i]->menuAction());
+            QTest::mouseMove(parent, entry.center());
+            QTest::mouseClick(parent, Qt::LeftButton, {}, entry.center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menus[i]->isVisible(); }));
+        }
+        QMenu* last = menus.last();
+        ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+        const QRect entry = last->actionGeometry(item);
+        ASSERT_FALSE(entry.isEmpty()) << item->text().toStdString();
+        QTest::mouseMove(last, entry.center());
+        QTest::mouseClick(last, Qt::LeftButton, {}, entry.center());
+        ASSERT_TRUE(QTest::qWaitFor([last] { return !last->isVisible(); }));
+    }
+    // Replaces a field's text as the user does: selects it all and types over it.
+    void typeInto(QLineEdit* field, const QString& text) {
+        clickWidget(field);
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(field, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), {});
+        }
+    }
+    // The Delete key as X11 delivers it, with the character U+007F.
+    static void pressDelete(QWidget* field) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_Delete, QString(QChar(0x7F)), {});
+    }
+    // A modal dialog of the given kind is answered by `answer` as soon as it is up.
+    template <class Dialog> void whenModalIsUp(std::function<void(Dialog*)> answer) {
+        auto* poll = new QTimer(form);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+            if (auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget());
+                dialog && dialog->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                answer(dialog);
+            }
+        });
+        poll->start(10);
+    }
+
+    // ---- Tool panels and the property editor ----------------------------------------------
+    void openPanel(TPanel* title) {
+        clickWidget(title);
+        QApplication::processEvents();
+    }
+    // A radio button clicked on its indicator.
+    void check(QRadioButton* button) {
+        clickWidget(button, QPoint(8, button->height() / 2));
+        ASSERT_TRUE(button->isChecked()) << button->text().toStdString();
+    }
+    void clickAction(PropertyAction action) {
+        QTreeWidget* tree = form->TreeView1;
+        const QRect row = tree->visualItemRect(tree->topLevelItem(int(action)));
+        clickWidget(tree->viewport(), row.center());
+    }
+    void confirm() { click(form->SB9); }
+    // "Novo": the name, "Confirma", the values, the basic load case, "Confirma".
+    void createRecord(const QString& name, const QStringList& values, int loadCase = 1) {
+        clickAction(PropertyAction::New);
+        typeInto(form->LE1, name);
+        confirm();
+        const QList<TPropertyEdit*> fields = {form->LE2, form->LE3, form->LE4, form->LE5};
+        for (qsizetype i = 0; i < values.size(); ++i)
+            typeInto(fields[i], values[i]);
+        for (int i = 1; i < loadCase; ++i)
+            QTest::keyClick(form->GValue, Qt::Key_Up);
+        confirm();
+    }
+    // One of the two "Aplicar" actions with the named record chosen in the item list.
+    void applyRecord(PropertyAction action, const QString& name) {
+        clickAction(action);
+        QComboBox* items = form->ComboBox1;
+        const int k = items->findText(name);
+        ASSERT_GT(k, 0) << name.toStdString();
+        QTest::keyClick(items, Qt::Key_Home);
+        for (int i = 0; i < k; ++i)
+            QTest::keyClick(items, Qt::Key_Down);
+        ASSERT_EQ(items->currentText(), name);
+        confirm();
+    }
+
+    // ---- Load case tables -----------------------------------------------------------------
+    // A cell of a table dialog, clicked where the user sees it.
+    static void clickCell(TStringGrid* grid, int col, int row) {
+        grid->scrollToItem(grid->item(row, col));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(col, row).center());
+    }
+    // The basic load cases named in the table's first rows, confirmed.
+    void nameLoadCases(const QStringList& names) {
+        chooseMenu({form->Opes1}, form->CarregamentosBsicos1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
+        TStringGrid* grid = Form6->StringGrid1;
+        for (int row = 0; row < names.size(); ++row) {
+            clickCell(grid, 1, row);
+            QTest::keyClicks(grid, names[row].left(1)); // the first key opens the cell's editor
+            QWidget* cellEditor = QApplication::focusWidget();
+            ASSERT_NE(cellEditor, grid);
+            QTest::keyClicks(cellEditor, names[row].mid(1));
+            QTest::keyClick(cellEditor, Qt::Key_Return);
+            QApplication::processEvents();
+        }
+        click(Form6->BitBtn1);
+    }
+
+    // ---- The analysis run and the result view ----------------------------------------------
+    // "Processar" with the analysis type answered; returns once the window takes input again.
+    // Meanwhile the progress box is looked at as the user sees it.
+    void process(bool nonLinear = false) {
+        whenModalIsUp<TForm9>([nonLinear](TForm9* dialog) {
+            QTest::mouseClick(nonLinear ? dialog->BitBtn2 : dialog->BitBtn1, Qt::LeftButton);
+        });
+        progress = {};
+        auto* watch = new QTimer(form);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {
+            if (!form->MSG->isVisible())
+                return;
+            progress.seen = true;
+            progress.windowEnabled = form->isEnabled();
+            progress.contrast = LargestContrast(form->MSG->viewport()->grab().toImage(),
+                                                form->MSG->palette().color(QPalette::Base));
+            watch->stop();
+        });
+        watch->start(1);
+        click(form->ToolButton9); // "Processar"
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return form->isEnabled() && form->ToolButton17->isVisible(); }, Patience));
+        delete watch;
+    }
+    struct Progress {
+        bool seen = false;
+        bool windowEnabled = true;
+        double contrast = 0;
+    } progress; // as the last run showed it
+
+    QString legendTitle() const { return form->VarName->text(); }
+    QStringList legendValues() const {
+        QStringList values;
+        for (QLabel* label : form->LV)
+            values.append(label->text().trimmed());
+        return values;
+    }
+    // How well the legend's first value reads on the legend's sky blue.
+    double legendContrast() const {
+        const QImage legend = form->Legenda->grab().toImage();
+        return LargestContrast(legend.copy(form->LV[0]->geometry()), QColor(166, 202, 240));
+    }
+    // Whether a saturated colour (a colour diagram, not the grey of the bars) lies close by.
+    static bool colouredNear(const QImage& image, const QPoint& at, int radius = 3) {
+        for (int dx = -radius; dx <= radius; ++dx)
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (!image.rect().contains(p))
+                    continue;
+                const QColor c = image.pixelColor(p);
+                if (c.hsvSaturation() > 200 && c.value() > 150)
+                    return true;
+            }
+        return false;
+    }
+
+    // ---- The viewport ---------------------------------------------------------------------
+    QPoint pixelOf(float x, float y) const {
+        return PixelOfWorld(*viewer, QVector3D(x, y, 0) + form->DirectGroup->position());
+    }
+    void moveTo(const QPoint& pixel) { QTest::mouseMove(viewer, pixel); }
+    void clickAt(const QPoint& pixel, Qt::KeyboardModifiers keys = {}) {
+        moveTo(pixel);
+        QTest::mouseClick(viewer, Qt::LeftButton, keys, pixel);
+    }
+    void clickModel(float x, float y) { clickAt(pixelOf(x, y)); }
+    // A rectangle pick with the "Mouse" tool from one model corner to the other.
+    void pickRectangle(QPointF from, QPointF to) {
+        clickModel(float(from.x()), float(from.y()));
+        moveTo(pixelOf(float(to.x()), float(to.y())));
+        clickModel(float(to.x()), float(to.y()));
+    }
+    // What the viewport shows now.
+    QImage screen() const { return viewer->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Whether a pixel within `radius` of `at` differs from the background.
+    bool drawnNear(const QImage& image, const QPoint& at, int radius = 2) const {
+        const QRgb background = image.pixel(2, 2);
+        for (int dx = -radius; dx <= radius; ++dx)
+            for (int dy = -radius; dy <= radius; ++dy) {
+                const QPoint p = at + QPoint(dx, dy);
+                if (image.rect().contains(p) && image.pixel(p) != background)
+                    return true;
+            }
+        return false;
+    }
+
+    // ---- Files ----------------------------------------------------------------------------
+    QString projectFile(const QString& name) const { return work.path() + "/" + name; }
+    // The nine files of a project with their bytes, keyed by suffix.
+    std::map<QString, QByteArray> projectFiles(const QString& name) const {
+        std::map<QString, QByteArray> files;
+        const QString prefix = name;
+        for (const QString& entry : QDir(work.path()).entryList(QDir::Files)) {
+            if (!entry.startsWith(prefix) || !entry.endsWith(".lib"))
+                continue;
+            QFile file(work.path() + "/" + entry);
+            if (file.open(QIODevice::ReadOnly))
+                files[entry.mid(prefix.size())] = file.readAll();
+        }
+        return files;
+    }
+
+    TForm1* form = nullptr;
+    korv::scene::Viewer* viewer = nullptr;
+    QStringList boxes;
+    bool boxAnswer = true; // OK
+    int fileDialogs = 0;
+    std::optional<QString> fileAnswer;         // the name chosen in the next file dialog
+    std::function<void()> whileFileDialogIsUp; // what the test looks at meanwhile
+    int programEnds = 0;
+    QTemporaryDir install;
+    QTemporaryDir work; // the user's own folder for projects and pictures
+
+private:
+    // The run folder's pictures and solver, as the installation lays them out.
+    void installProgram() {
+        const char* runDir = std::getenv("KORV_RUN_DIR");
+        ASSERT_NE(runDir, nullptr);
+        const QString run = QString::fromLocal8Bit(runDir);
+        QDir target(install.path());
+        ASSERT_TRUE(target.mkdir("files"));
+        ASSERT_TRUE(target.mkdir("images"));
+        ASSERT_TRUE(QFile::link(run + "/files/quenoro.exe", install.path() + "/files/quenoro.exe"));
+        for (const QString& picture : QDir(run + "/images").entryList(QDir::Files))
+            ASSERT_TRUE(
+                QFile::copy(run + "/images/" + picture, install.path() + "/images/" + picture));
+    }
+
+    korv::MessageBoxHandler previousBoxes;
+    korv::FileDialogHandler previousDialogs;
+    ProgramEndHandler previousEnd;
+};
