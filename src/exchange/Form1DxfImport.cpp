@@ -8,6 +8,8 @@
 
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 constexpr int ImportLock = -123;
@@ -26,15 +28,19 @@ void TForm1::ImportarDXF1Click() {
     const std::optional<QString> fileName = korv::askOpenFileName({"Arquivo DXF|*.dxf", {}});
     if (!fileName)
         return;
+    // The whole file is read before the first bar is drawn, so that a file refused halfway
+    // leaves the model as it was.
     korv::TextFileReader file(*fileName);
+    std::vector<korv::DxfLine> lines;
+    korv::readDxfLines(file, [&lines](const korv::DxfLine& line) { lines.push_back(line); });
     const qint32 barsBefore = ElementCounter;
-    korv::readDxfLines(file, [this](const korv::DxfLine& line) {
+    for (const korv::DxfLine& line : lines) {
         setVertexXY(*LineBase, 0, line.X1, line.Y1);
         setVertexXY(*LineBase, 1, line.X2, line.Y2);
         NodeLine(0);
         LineBase->setVertex(0, QVector3D());
         LineBase->setVertex(1, QVector3D());
-    });
+    }
     Zoom_AllExecute();
     // Only an import that made a bar locks the command; after one that made none (its lines were
     // all in the model already) the right file can still be imported.

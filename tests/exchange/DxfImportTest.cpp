@@ -190,11 +190,13 @@ struct BadEntity {
 
 class DxfImportErrorTest : public DxfImportTest, public testing::WithParamInterface<BadEntity> {};
 
-TEST_P(DxfImportErrorTest, EndsTheImportAndKeepsTheBarsMadeBefore) {
+// Good lines before the bad entity make no bar either: a refused file changes nothing.
+TEST_P(DxfImportErrorTest, RefusesTheWholeFile) {
+    drawBar(0, 0, 10, 0);
     const QVector3D panBefore = pan();
     import(lineEntity("20", "0", "30", "0") + GetParam().text);
     EXPECT_EQ(boxes, QStringList{QString::fromUtf8(GetParam().message)});
-    EXPECT_EQ(barEnds(), QStringList{"(20 0)-(30 0)"});
+    EXPECT_EQ(barEnds(), QStringList{"(0 0)-(10 0)"});
     EXPECT_EQ(pan(), panBefore) << "not zoomed";
     EXPECT_TRUE(lockFree()) << "the import can be repeated";
 }
