@@ -94,9 +94,6 @@ public:
     // ---- Project ----------------------------------------------------------------------------
     QString ProjectDir; // ends with "/"; empty while the project has no name
     QString ProjectName;
-    // The combination file and the project data file of ProjectDir + ProjectName (project/).
-    void SaveProject();
-    void ReadProject();
     // Project commands (project/): "Novo", "Abrir", and one handler for "Salvar" and "Salvar
     // como" that tells them apart by the sender.
     void ToolButton1Click();

@@ -5,6 +5,7 @@
 #include "model/ModelLists.h"
 #include "model/NameLists.h"
 #include "model/Node.h"
+#include "model/RecordChecks.h"
 #include "platform/Error.h"
 #include "platform/ValueStream.h"
 
@@ -60,47 +61,67 @@ void TElement::WriteTo(TWriter& writer) const {
     WriteNameList(writer, RWLTemp);
 }
 
-TElement* TElement::ReadFrom(TReader& reader) {
-    const qint32 number = reader.ReadInteger();
-    const qint32 nodeI = reader.ReadInteger();
-    const qint32 nodeF = reader.ReadInteger();
-    const qint32 rotI = reader.ReadInteger();
-    const qint32 rotF = reader.ReadInteger();
-    QString mat = reader.ReadString();
-    QString sec = reader.ReadString();
+ElementRecord ElementRecord::ReadFrom(TReader& reader) {
+    ElementRecord record;
+    record.number = reader.ReadInteger();
+    record.nodeI = reader.ReadInteger();
+    record.nodeF = reader.ReadInteger();
+    record.rotI = reader.ReadInteger();
+    record.rotF = reader.ReadInteger();
+    record.mat = reader.ReadString();
+    record.sec = reader.ReadString();
     reader.ReadFloat(); // the length follows from the nodes
-    QStringList local = ReadNameList(reader);
-    QStringList global = ReadNameList(reader);
-    QStringList temp = ReadNameList(reader);
+    record.local = ReadNameList(reader);
+    record.global = ReadNameList(reader);
+    record.temp = ReadNameList(reader);
+    CheckItemNumber("uma barra", record.number);
+    for (const qint32 flag : {record.rotI, record.rotF})
+        CheckFlag(QString("a barra %1 tem a rótula").arg(record.number), flag);
+    return record;
+}
 
+TElement* TElement::ReadFrom(TReader& reader) {
+    const ElementRecord record = ElementRecord::ReadFrom(reader);
     // Looking a missing node up fails with the list's own index error.
-    const TNode* start = NodeList->Items(FindByNumber(*NodeList, nodeI));
-    const TNode* end = NodeList->Items(FindByNumber(*NodeList, nodeF));
-    if (FindByNumber(*ElementList, number) != -1)
-        throw korv::Error(QString("A component named LineName%1 already exists").arg(number));
-
-    TElement* bar = AddElement(*start, *end, number);
-    bar->RWRotI = rotI;
-    bar->RWRotF = rotF;
-    bar->RWMat = std::move(mat);
-    bar->RWSec = std::move(sec);
-    bar->RWLLocal = std::move(local);
-    bar->RWLGlobal = std::move(global);
-    bar->RWLTemp = std::move(temp);
-    bar->ShowHingeDiscs();
-    bar->ShowLoadPlanes();
+    const TNode* start = NodeList->Items(FindByNumber(*NodeList, record.nodeI));
+    const TNode* end = NodeList->Items(FindByNumber(*NodeList, record.nodeF));
+    if (FindByNumber(*ElementList, record.number) != -1)
+        throw korv::Error(
+            QString("A component named LineName%1 already exists").arg(record.number));
+    TElement* bar = AdoptElement(MakeElement(*start, *end, record));
     ModelContext& context = TheModelContext();
-    context.ElementCounter = std::max(context.ElementCounter, number);
+    context.ElementCounter = std::max(context.ElementCounter, record.number);
     return bar;
 }
 
-TElement* AddElement(const TNode& start, const TNode& end, qint32 number) {
-    ModelContext& context = TheModelContext();
-    // Built before it joins the scene, so that a bar that cannot be built is simply dropped.
+std::unique_ptr<TElement> MakeElement(const TNode& start, const TNode& end,
+                                      const ElementRecord& record) {
+    const ModelContext& context = TheModelContext();
     auto bar = std::make_unique<TElement>();
-    bar->Build(start, end, 1.0f, context.ElementColor, number, context.SceneScale());
-    context.Elements->addChild(bar.get());
+    bar->Build(start, end, 1.0f, context.ElementColor, record.number, context.SceneScale());
+    bar->RWRotI = record.rotI;
+    bar->RWRotF = record.rotF;
+    bar->RWMat = record.mat;
+    bar->RWSec = record.sec;
+    bar->RWLLocal = record.local;
+    bar->RWLGlobal = record.global;
+    bar->RWLTemp = record.temp;
+    bar->ShowHingeDiscs();
+    bar->ShowLoadPlanes();
+    return bar;
+}
+
+TElement* AdoptElement(std::unique_ptr<TElement> bar) {
+    TheModelContext().Elements->addChild(bar.get());
     ElementList->Add(bar.get());
     bar->PlaceParts();
     return bar.release();
+}
+
+TElement* AddElement(const TNode& start, const TNode& end, qint32 number) {
+    const ModelContext& context = TheModelContext();
+    // Built before it joins the scene, so that a bar that cannot be built is simply dropped.
+    auto bar = std::make_unique<TElement>();
+    bar->Build(start, end, 1.0f, context.ElementColor, number, context.SceneScale());
+    return AdoptElement(std::move(bar));
 }

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class TNode;
 class TReader;
 class TWriter;
@@ -31,9 +33,9 @@ public:
     void Rescale(const korv::scene::Color& color, float scale);
 
     void WriteTo(TWriter& writer) const;
-    // Reads a bar record and creates the bar in ElementList and in the scene. Fails with
-    // "List index out of bounds (-1)" when an end node is missing from NodeList and with
-    // "A component named LineName<n> already exists" when ElementList holds its number already.
+    // Reads a bar record (ElementRecord) and creates the bar in ElementList and in the scene. Fails
+    // with "List index out of bounds (-1)" when an end node is missing from NodeList and with "A
+    // component named LineName<n> already exists" when ElementList holds its number already.
     static TElement* ReadFrom(TReader& reader);
 
     // Position of a name in RWLGlobal (kind 0), RWLLocal (kind 1) or RWLTemp (kind 2), or -1.
@@ -79,6 +81,32 @@ private:
     korv::scene::PickList ownParts;
 };
 
+// The values of a bar record of a model list file, in stream order, but for the stored length,
+// which the nodes decide.
+struct ElementRecord {
+    qint32 number = 0;
+    qint32 nodeI = 0;
+    qint32 nodeF = 0;
+    qint32 rotI = 0;
+    qint32 rotF = 0;
+    QString mat;
+    QString sec;
+    QStringList local;
+    QStringList global;
+    QStringList temp;
+
+    // Reads the values, and refuses (DamagedRecord) a number below 1 or past the numbers the
+    // counter can still issue, and a hinge other than 0 or 1.
+    static ElementRecord ReadFrom(TReader& reader);
+};
+
+// A bar made from its record between its two nodes, built for the current zoom in the bar
+// colour, with its hinge discs and load planes shown, but in no list and no scene group yet.
+std::unique_ptr<TElement> MakeElement(const TNode& start, const TNode& end,
+                                      const ElementRecord& record);
+// Puts a bar made apart in as the last child of the Elements group and the last item of
+// ElementList, with its parts in their groups.
+TElement* AdoptElement(std::unique_ptr<TElement> bar);
 // Creates a bar between two nodes as the last child of the Elements group and the last item of
 // ElementList, built for the current zoom in the bar colour, with its parts in their groups. A
 // bar whose building fails leaves no trace.

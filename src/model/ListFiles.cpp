@@ -4,9 +4,12 @@
 #include "model/Element.h"
 #include "model/Node.h"
 #include "model/PropertyRecords.h"
+#include "model/RecordChecks.h"
 #include "platform/Error.h"
 #include "platform/ValueStream.h"
+#include "platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <memory>
 
@@ -43,6 +46,11 @@ template <class T> void WriteListToStream(const TSObjectList<T>& list, QIODevice
 }
 
 template <class T> void ReadListFromStream(TSObjectList<T>& list, QIODevice& stream) {
+    ReadListItems(stream, T::ClassName, [&list](TReader& reader) { readItem(reader, list); });
+}
+
+void ReadListItems(QIODevice& stream, const QString& listClass,
+                   const std::function<void(TReader&)>& readItem) {
     TReader reader(stream);
     reader.ReadSignature();
     reader.ReadListBegin();
@@ -51,32 +59,48 @@ template <class T> void ReadListFromStream(TSObjectList<T>& list, QIODevice& str
         const QString className = FindClass(reader.ReadString());
         if (className.isEmpty())
             continue;
-        if (className != T::ClassName)
+        if (className != listClass)
             throw korv::Error(
-                QString("Class %1 found where %2 was expected").arg(className, T::ClassName));
-        readItem(reader, list);
+                QString("Class %1 found where %2 was expected").arg(className, listClass));
+        readItem(reader);
     }
     reader.ReadListEnd();
 }
 
-template <class T> void SaveListToFile(const TSObjectList<T>& list, const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw korv::Error(QString("Cannot create file %1").arg(fileName));
-    WriteListToStream(list, file);
+template <class T> QByteArray ListFileBytes(const TSObjectList<T>& list) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteListToStream(list, buffer);
+    return buffer.data();
 }
 
-template <class T> void LoadListFromFile(TSObjectList<T>& list, const QString& fileName) {
+template <class T> void SaveListToFile(const TSObjectList<T>& list, const QString& fileName) {
+    korv::writeWholeFile(fileName, ListFileBytes(list),
+                         QString("Cannot create file %1").arg(fileName));
+}
+
+void ReadListFile(const QString& fileName, const std::function<void(QIODevice&)>& read) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw korv::Error(QString("Cannot open file %1").arg(fileName));
-    list.Clear();
-    ReadListFromStream(list, file);
+    try {
+        read(file);
+    } catch (const DamagedRecord& damage) {
+        throw korv::Error(damage.messageFor(fileName));
+    }
+}
+
+template <class T> void LoadListFromFile(TSObjectList<T>& list, const QString& fileName) {
+    ReadListFile(fileName, [&list](QIODevice& file) {
+        list.Clear();
+        ReadListFromStream(list, file);
+    });
 }
 
 #define KORV_LIST_FILES(T)                                                                         \
     template void WriteListToStream(const TSObjectList<T>&, QIODevice&);                           \
     template void ReadListFromStream(TSObjectList<T>&, QIODevice&);                                \
+    template QByteArray ListFileBytes(const TSObjectList<T>&);                                     \
     template void SaveListToFile(const TSObjectList<T>&, const QString&);                          \
     template void LoadListFromFile(TSObjectList<T>&, const QString&);
 KORV_LIST_FILES(TNode)

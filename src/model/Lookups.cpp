@@ -3,14 +3,29 @@
 #include "model/Element.h"
 #include "model/Node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Numbers are unique in their list, so the position where a number was last seen answers, once
+// checked. The items added since the last lookup are the newest at the end of the list, or gone.
 template <class T> int findNumber(const TSObjectList<T>& list, qint32 number) {
-    for (int i = 0; i < list.Count(); ++i)
+    NumberHints& hints = list.Hints();
+    const int count = list.Count();
+    const qint64 added = std::min<qint64>(list.Additions() - hints.indexedAdditions, count);
+    for (int i = count - int(added); i < count; ++i)
+        hints.positions.insert(list[i]->RWIndex, i);
+    hints.indexedAdditions = list.Additions();
+
+    const auto hint = hints.positions.find(number);
+    if (hint == hints.positions.end())
+        return -1;
+    // Deletions before the item moved it down by as many places as they took.
+    for (int i = std::min(hint.value(), count - 1); i >= 0; --i)
         if (list[i]->RWIndex == number)
-            return i;
+            return hint.value() = i;
+    hints.positions.erase(hint);
     return -1;
 }
 

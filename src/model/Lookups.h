@@ -14,7 +14,9 @@ class Object;
 // Lookups over the node and bar lists. Each scans from position 0 and returns the position of the
 // first match, or -1.
 
-// The node or bar whose number (RWIndex) is the given one.
+// The node or bar whose number (RWIndex) is the given one; numbers are unique in their list and
+// set before an item joins it. Answered through the list's hints (NumberHints) in constant time,
+// but after deletions, which cost a short walk down to where the item now stands.
 int FindByNumber(const TSObjectList<TNode>& nodes, qint32 number);
 int FindByNumber(const TSObjectList<TElement>& bars, qint32 number);
 

@@ -38,3 +38,21 @@ void ClearModelLists() {
     NodeList->Clear();
     ClearPropertyLists();
 }
+
+namespace {
+
+// Last first, so that each item leaves the end of its list and of its scene groups.
+template <class T> void freeLastFirst(TSObjectList<T>& list) {
+    while (list.Count() > 0) {
+        T* item = list[list.Count() - 1];
+        list.Delete(list.Count() - 1);
+        delete item;
+    }
+}
+
+} // namespace
+
+void RemoveNodesAndBars() {
+    freeLastFirst(*ElementList);
+    freeLastFirst(*NodeList);
+}

@@ -23,6 +23,9 @@ void CreateModelLists();
 void ClearPropertyLists();
 // Frees every bar, then every node (each takes its symbols out of the scene), then every record.
 void ClearModelLists();
+// Frees every bar, then every node, last first: what deleting every bar, last first, does when
+// each node goes with its last bar, and what New and Open do to the model.
+void RemoveNodesAndBars();
 
 // Position of the first record whose name equals the name exactly, or -1.
 template <class T> int FindByName(const TSObjectList<T>& list, const QString& name) {

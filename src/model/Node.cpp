@@ -4,6 +4,7 @@
 #include "model/ModelContext.h"
 #include "model/ModelLists.h"
 #include "model/NameLists.h"
+#include "model/RecordChecks.h"
 #include "platform/Error.h"
 #include "platform/ValueStream.h"
 
@@ -105,45 +106,66 @@ void TNode::WriteTo(TWriter& writer) const {
     writer.WriteSingle(z());
 }
 
-TNode* TNode::ReadFrom(TReader& reader) {
-    const qint32 number = reader.ReadInteger();
-    QStringList conec = ReadNameList(reader);
-    QStringList fList = ReadNameList(reader);
-    const qint32 ux = reader.ReadInteger();
-    const qint32 uy = reader.ReadInteger();
-    const qint32 rotZ = reader.ReadInteger();
-    const double recUX = reader.ReadFloat();
-    const double recUY = reader.ReadFloat();
-    const double recRotZ = reader.ReadFloat();
-    const float px = reader.ReadSingle();
-    const float py = reader.ReadSingle();
-    const float pz = reader.ReadSingle();
-    if (FindByNumber(*NodeList, number) != -1)
-        throw korv::Error(QString("A component named NodeName%1 already exists").arg(number));
+NodeRecord NodeRecord::ReadFrom(TReader& reader) {
+    NodeRecord record;
+    record.number = reader.ReadInteger();
+    record.conec = ReadNameList(reader);
+    record.fList = ReadNameList(reader);
+    record.ux = reader.ReadInteger();
+    record.uy = reader.ReadInteger();
+    record.rotZ = reader.ReadInteger();
+    record.recUX = reader.ReadFloat();
+    record.recUY = reader.ReadFloat();
+    record.recRotZ = reader.ReadFloat();
+    const float x = reader.ReadSingle();
+    const float y = reader.ReadSingle();
+    const float z = reader.ReadSingle();
+    record.point = QVector3D(x, y, z);
+    CheckItemNumber("um nó", record.number);
+    for (const qint32 flag : {record.ux, record.uy, record.rotZ})
+        CheckFlag(QString("o nó %1 tem a restrição").arg(record.number), flag);
+    return record;
+}
 
-    TNode* node = AddNode(QVector3D(px, py, pz), number);
-    node->RWUX = ux;
-    node->RWUY = uy;
-    node->RWRotZ = rotZ;
-    node->RWRecUX = recUX;
-    node->RWRecUY = recUY;
-    node->RWRecRotZ = recRotZ;
-    node->RWConec = std::move(conec);
-    node->RWFList = std::move(fList);
-    node->ShowSupportSymbols();
-    if (!node->RWFList.isEmpty())
-        node->ShowLoadSymbols(true);
+TNode* TNode::ReadFrom(TReader& reader) {
+    const NodeRecord record = NodeRecord::ReadFrom(reader);
+    if (FindByNumber(*NodeList, record.number) != -1)
+        throw korv::Error(
+            QString("A component named NodeName%1 already exists").arg(record.number));
+    TNode* node = AdoptNode(MakeNode(record));
     ModelContext& context = TheModelContext();
-    context.NodeCounter = std::max(context.NodeCounter, number);
+    context.NodeCounter = std::max(context.NodeCounter, record.number);
     return node;
 }
 
-TNode* AddNode(const QVector3D& point, qint32 number) {
-    ModelContext& context = TheModelContext();
+std::unique_ptr<TNode> MakeNode(const NodeRecord& record) {
+    const ModelContext& context = TheModelContext();
     auto node = std::make_unique<TNode>();
-    node->Build(point, context.NodeColor, 0.3f, context.SceneScale(), number);
-    context.Nodes->addChild(node.get());
+    node->Build(record.point, context.NodeColor, 0.3f, context.SceneScale(), record.number);
+    node->RWUX = record.ux;
+    node->RWUY = record.uy;
+    node->RWRotZ = record.rotZ;
+    node->RWRecUX = record.recUX;
+    node->RWRecUY = record.recUY;
+    node->RWRecRotZ = record.recRotZ;
+    node->RWConec = record.conec;
+    node->RWFList = record.fList;
+    node->ShowSupportSymbols();
+    if (!node->RWFList.isEmpty())
+        node->ShowLoadSymbols(true);
+    return node;
+}
+
+TNode* AdoptNode(std::unique_ptr<TNode> node) {
+    TheModelContext().Nodes->addChild(node.get());
     NodeList->Add(node.get());
     node->PlaceSymbols();
     return node.release();
+}
+
+TNode* AddNode(const QVector3D& point, qint32 number) {
+    const ModelContext& context = TheModelContext();
+    auto node = std::make_unique<TNode>();
+    node->Build(point, context.NodeColor, 0.3f, context.SceneScale(), number);
+    return AdoptNode(std::move(node));
 }

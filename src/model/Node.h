@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector3D>
 
+#include <memory>
+
 class TReader;
 class TWriter;
 
@@ -31,8 +33,8 @@ public:
     void Rescale(const korv::scene::Color& color, float scale);
 
     void WriteTo(TWriter& writer) const;
-    // Reads a node record and creates the node in NodeList and in the scene. Fails with
-    // "A component named NodeName<n> already exists" when NodeList holds its number already.
+    // Reads a node record (NodeRecord) and creates the node in NodeList and in the scene. Fails
+    // with "A component named NodeName<n> already exists" when NodeList holds its number already.
     static TNode* ReadFrom(TReader& reader);
 
     // Position of a name in RWConec (kind 0) or RWFList (kind 1), or -1.
@@ -83,6 +85,30 @@ private:
     korv::scene::PickList ownSymbols;
 };
 
+// The values of a node record of a model list file, in stream order.
+struct NodeRecord {
+    qint32 number = 0;
+    QStringList conec;
+    QStringList fList;
+    qint32 ux = 0;
+    qint32 uy = 0;
+    qint32 rotZ = 0;
+    double recUX = 0;
+    double recUY = 0;
+    double recRotZ = 0;
+    QVector3D point;
+
+    // Reads the values, and refuses (DamagedRecord) a number below 1 or past the numbers the
+    // counter can still issue, and a restraint other than 0 or 1.
+    static NodeRecord ReadFrom(TReader& reader);
+};
+
+// A node made from its record, built for the current zoom in the node colour, with the symbols
+// of its restraints and loads shown, but in no list and no scene group yet.
+std::unique_ptr<TNode> MakeNode(const NodeRecord& record);
+// Puts a node made apart in as the last child of the Nodes group and the last item of NodeList,
+// with its symbols in their groups.
+TNode* AdoptNode(std::unique_ptr<TNode> node);
 // Creates a node at a point as the last child of the Nodes group and the last item of
 // NodeList, built for the current zoom in the node colour, with its symbols in their groups.
 TNode* AddNode(const QVector3D& point, qint32 number);

@@ -2,7 +2,18 @@
 
 #include "platform/Error.h"
 
+#include <QHash>
+#include <QtGlobal>
+
 #include <deque>
+
+// Where each node or bar number was last seen in its list: kept by the lookups by number
+// (model/Lookups.cpp), which check a position before they trust it. Items only ever join a list at
+// its end and leave it anywhere, so a number's position can only have moved down.
+struct NumberHints {
+    qint64 indexedAdditions = 0; // additions whose items have been looked at
+    QHash<qint32, int> positions;
+};
 
 // A list that owns its items: clearing it, or destroying it, frees every item. Taking an item
 // out with Delete frees nothing; its disposal is left to the caller. A list holds items of its
@@ -17,8 +28,17 @@ public:
     int Count() const { return int(items.size()); }
     T* Items(int index) const { return items[checked(index)]; }
     T* operator[](int index) const { return Items(index); }
-    void Add(T* item) { items.push_back(item); }
+    void Add(T* item) {
+        items.push_back(item);
+        ++additions;
+    }
     void Delete(int index) { items.erase(items.begin() + checked(index)); }
+    // Exchanges the items of two lists; each list object stays where it is.
+    void Swap(TSObjectList& other) {
+        items.swap(other.items);
+        forgetPositions();
+        other.forgetPositions();
+    }
 
     // Frees front to back; while an item is freed the list already no longer holds it.
     void Clear() {
@@ -28,7 +48,12 @@ public:
             items.pop_front();
             delete item;
         }
+        forgetPositions();
     }
+
+    // Items appended so far (since the list was last cleared or swapped).
+    qint64 Additions() const { return additions; }
+    NumberHints& Hints() const { return hints; }
 
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
@@ -40,5 +65,13 @@ private:
         return index;
     }
 
+    // Every item counts as newly added, so that the hints are made afresh.
+    void forgetPositions() {
+        additions = Count();
+        hints = NumberHints();
+    }
+
     std::deque<T*> items;
+    qint64 additions = 0;
+    mutable NumberHints hints;
 };

@@ -4,7 +4,6 @@
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <optional>
@@ -146,11 +145,18 @@ QString editedText(const IniText& ini, const QString& section, const QString& ke
 
 } // namespace
 
-IniFile::IniFile(QString fileName) : path(std::move(fileName)) {}
+IniFile::IniFile(QString fileName) : path(std::move(fileName)) {
+    if (!QFile::exists(path))
+        return;
+    if (const std::optional<QString> old = readText(path))
+        content = *old;
+    else
+        unreadable = true;
+}
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    const IniText ini(readText(path).value_or(QString()));
+    const IniText ini(content);
     const std::optional<SectionRange> range = findSection(ini, section);
     const std::optional<qsizetype> line = range ? findKey(ini, *range, key) : std::nullopt;
     if (!line)
@@ -159,16 +165,14 @@ QString IniFile::readString(const QString& section, const QString& key,
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-    const Error failure(QStringLiteral("Unable to write to %1").arg(path));
+    content = editedText(IniText(content), section, key, value);
+}
+
+QByteArray IniFile::bytes() const {
     // A file that exists but cannot be read is not replaced: its other keys would be lost.
-    const std::optional<QString> old = QFile::exists(path) ? readText(path) : QString();
-    if (!old)
-        throw failure;
-    const QString text = editedText(IniText(*old), section, key, value);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toWindows1252(text)) < 0 || !file.commit())
-        throw failure;
+    if (unreadable)
+        throw Error(QStringLiteral("Unable to write to %1").arg(path));
+    return toWindows1252(content);
 }
 
 } // namespace korv

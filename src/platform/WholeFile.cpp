@@ -1,15 +1,13 @@
 #include "platform/WholeFile.h"
 
-#include "platform/Error.h"
-
-#include <QFile>
+#include "platform/FileBatch.h"
 
 namespace korv {
 
 void writeWholeFile(const QString& fileName, const QByteArray& bytes, const QString& failure) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw Error(failure);
+    FileBatch file;
+    file.add(fileName, bytes, failure);
+    file.commit();
 }
 
 } // namespace korv

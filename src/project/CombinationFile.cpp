@@ -7,12 +7,16 @@
 
 namespace CombinationFile {
 
-void Write(const QString& fileName, const Combinations& combinations) {
+QByteArray Bytes(const Combinations& combinations) {
     QByteArray text = QByteArray::number(combinations.size()) + "\r\n";
     for (const QStringList& factors : combinations)
         for (const QString& factor : factors)
             text += korv::toWindows1252(factor) + "\r\n";
-    korv::writeWholeFile(fileName, text, "File access denied");
+    return text;
+}
+
+void Write(const QString& fileName, const Combinations& combinations) {
+    korv::writeWholeFile(fileName, Bytes(combinations), "File access denied");
 }
 
 Combinations Read(const QString& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,7 +15,11 @@ constexpr int MaxCombinations = 20;
 // Each combination is its 21 factor texts.
 using Combinations = QVector<QStringList>;
 
-// Creates or replaces the file. Throws Error "File access denied" when it cannot be written.
+// The bytes of the file.
+QByteArray Bytes(const Combinations& combinations);
+
+// Creates or replaces the file whole (writeWholeFile). Throws Error "File access denied" when it
+// cannot be written.
 void Write(const QString& fileName, const Combinations& combinations);
 
 // Reads every combination; lines missing at the end of the file read as empty factors. Throws the

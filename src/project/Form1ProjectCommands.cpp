@@ -9,10 +9,12 @@
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "platform/Error.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "project/ProjectFamily.h"
+#include "project/ProjectFiles.h"
 #include "project/ProjectNames.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
@@ -31,16 +33,19 @@ bool ModelHoldsAnything() {
            TempList->Count() > 0;
 }
 
-// Last bar first; each node goes with its last bar.
-void DeleteAllBars(TForm1& form) {
-    while (ElementList->Count() > 0)
-        form.DelNodeLine((*ElementList)[ElementList->Count() - 1]);
-}
-
 void UseNamesOf(TForm1& form, const QString& fileName) {
     const ProjectNames names = ProjectNamesOf(fileName);
     form.ProjectDir = names.dir;
     form.ProjectName = names.name;
+}
+
+// The open dialog lists every file of a project; only the combination file opens it.
+void RefuseOtherFamilyFile(const QString& fileName) {
+    if (const std::optional<QString> combinationFile = CombinationFileOfFamily(fileName))
+        throw korv::Error(
+            QString("O arquivo %1 é um dos arquivos do projeto %2.\rPara abrir o "
+                    "projeto, escolha o arquivo %3.")
+                .arg(fileName, ProjectNamesOf(*combinationFile).name, *combinationFile));
 }
 
 // Both tables, their counts and the project data as at start-up.
@@ -61,10 +66,7 @@ void TForm1::ToolButton1Click() {
     if (!korv::confirm(LoseUnsavedData))
         return;
     ClearPropertyLists();
-    DeleteAllBars(*this);
-    // Nodes without bars (left by an Open that failed after the nodes) would live on in the
-    // new project.
-    NodeList->Clear();
+    RemoveNodesAndBars();
     DirectGroup->setPosition(0, 0, DirectGroup->position().z());
     GLSceneViewer->camera().SceneScale = 1.0f;
     RescaleModel(*this);
@@ -80,21 +82,23 @@ void TForm1::ToolButton1Click() {
     ImportarDXF1->setEnabled(true);
 }
 
-// An empty model is replaced without a question, whatever the tables hold. A failure leaves
-// what was read so far, under the chosen name.
+// An empty model is replaced without a question, whatever the tables hold. The whole project is
+// read before anything of the program changes, so that a failure leaves the model, the tables,
+// the project's name and the picture as they were.
 void TForm1::Abrir1Click() {
     if (ModelHoldsAnything() && !korv::confirm(LoseUnsavedData))
         return;
     const std::optional<QString> fileName = korv::askOpenFileName({"Arquivo|*.lib", {}});
     if (!fileName)
         return;
-    UseNamesOf(*this, *fileName);
-    const QString base = ProjectDir + ProjectName;
-    ClearPropertyLists();
-    ReadProject();
-    LoadPropertyListFiles(base);
-    DeleteAllBars(*this);
-    LoadNodeAndBarFiles(base);
+    RefuseOtherFamilyFile(*fileName);
+    const ProjectNames names = ProjectNamesOf(*fileName);
+    const std::unique_ptr<ProjectContents> contents =
+        ReadProjectFamily(names.dir + names.name, CaseKeysShown());
+    ProjectDir = names.dir;
+    ProjectName = names.name;
+    ShowProjectTables(contents->tables);
+    InstallProjectModel(*contents);
     Zoom_AllExecute();
     CombDispAlong.clear();
     CombEffortAlong.clear();
@@ -112,8 +116,7 @@ void TForm1::Slvar1Click(QObject* Sender) {
             return;
         UseNamesOf(*this, *fileName);
     }
-    SaveProject();
-    SaveModelListFiles(ProjectDir + ProjectName);
+    SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown());
     if (!direct)
         IgnoreClick = true;
 }

@@ -1,12 +1,17 @@
 #include "ModelFixture.h"
 #include "StreamBytes.h"
 
+#include "../editing/QStringPrinter.h"
+#include "../platform/FullDisk.h"
+
 #include "model/ListFiles.h"
 #include "model/Lookups.h"
+#include "platform/FileBatch.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <bit>
 #include <limits>
 
@@ -312,7 +317,122 @@ TEST_F(ListFilesTest, FileErrorsNameTheFile) {
     const QString unwritable = path("no/such/folder/t.lib");
     EXPECT_EQ(errorOf([&] { SaveListToFile(*TempList, unwritable); }),
               "Cannot create file " + unwritable);
-    EXPECT_EQ(errorOf([&] { SaveListToFile(*TempList, "/dev/full"); }), "Stream write error");
+    EXPECT_EQ(errorOf([&] { SaveListToFile(*TempList, "/dev/full"); }),
+              "Cannot create file /dev/full")
+        << "a device is not replaced";
+
+    // A disk that fills up while the file is written keeps the file as it was.
+    SaveListToFile(*TempList, path("t.lib"));
+    const QByteArray before = fileBytes(path("t.lib"));
+    for (int i = 0; i < 200; ++i)
+        TempList->Add(new TTemp);
+    {
+        const FileSizeLimit fullDisk(1000);
+        EXPECT_EQ(errorOf([&] { SaveListToFile(*TempList, path("t.lib")); }),
+                  korv::WriteFailureMessage(path("t.lib")));
+    }
+    EXPECT_EQ(fileBytes(path("t.lib")), before);
+}
+
+// Values that no drawing makes and that the symbols, the counters or the solver cannot take:
+// such a file is damaged, and its record is refused.
+TEST_F(ListFilesTest, DamagedNodesAndBarsAreRefused) {
+    const auto nodeItem = [](qint32 number, std::array<qint32, 3> restraints) {
+        return written([&](TWriter& w) {
+            w.WriteString("TNode");
+            w.WriteInteger(number);
+            w.WriteInteger(0);
+            w.WriteInteger(0);
+            for (qint32 flag : restraints)
+                w.WriteInteger(flag);
+            for (int i = 0; i < 3; ++i)
+                w.WriteFloat(0);
+            for (int i = 0; i < 3; ++i)
+                w.WriteSingle(float(number));
+        });
+    };
+    const auto barItem = [](qint32 number, qint32 hingeI, qint32 hingeF) {
+        return written([&](TWriter& w) {
+            w.WriteString("TElement");
+            w.WriteInteger(number);
+            w.WriteInteger(1);
+            w.WriteInteger(2);
+            w.WriteInteger(hingeI);
+            w.WriteInteger(hingeF);
+            w.WriteString("");
+            w.WriteString("");
+            w.WriteFloat(1);
+            for (int i = 0; i < 3; ++i)
+                w.WriteInteger(0);
+        });
+    };
+    const QByteArray good = nodeItem(1, {1, 1, 0}) + nodeItem(2, {0, 0, 0});
+    const struct {
+        QByteArray nodes;
+        QByteArray bars; // empty: the nodes are the damaged file
+        const char* detail;
+    } cases[] = {
+        {good + nodeItem(3, {-1, 0, 0}), {}, "o nó 3 tem a restrição -1 (vale 0 ou 1)"},
+        {good + nodeItem(3, {0, 2, 0}), {}, "o nó 3 tem a restrição 2 (vale 0 ou 1)"},
+        {good + nodeItem(3, {0, 0, 0x7fffffff}),
+         {},
+         "o nó 3 tem a restrição 2147483647 (vale 0 ou 1)"},
+        {good + nodeItem(0, {0, 0, 0}), {}, "um nó tem o número 0, fora de 1 a 999999999"},
+        {good + nodeItem(-7, {0, 0, 0}), {}, "um nó tem o número -7, fora de 1 a 999999999"},
+        {good + nodeItem(0x7fffffff, {0, 0, 0}),
+         {},
+         "um nó tem o número 2147483647, fora de 1 a 999999999"},
+        {good, barItem(1, 0, 2), "a barra 1 tem a rótula 2 (vale 0 ou 1)"},
+        {good, barItem(1, -1, 0), "a barra 1 tem a rótula -1 (vale 0 ou 1)"},
+        {good, barItem(1000000000, 0, 0),
+         "uma barra tem o número 1000000000, fora de 1 a 999999999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detail);
+        ElementList->Clear();
+        NodeList->Clear();
+        const bool barsDamaged = !c.bars.isEmpty();
+        EXPECT_EQ(load(*NodeList, frame(c.nodes)),
+                  barsDamaged
+                      ? "no error"
+                      : "O arquivo " + path("list.lib") + " está danificado: " + c.detail + ".");
+        EXPECT_EQ(NodeList->Count(), 2);
+        if (barsDamaged) {
+            EXPECT_EQ(load(*ElementList, frame(c.bars)),
+                      "O arquivo " + path("list.lib") + " está danificado: " + c.detail + ".");
+            EXPECT_EQ(ElementList->Count(), 0);
+        }
+        // Read from a stream, with no file to name.
+        if (!barsDamaged)
+            NodeList->Clear();
+        QBuffer buffer;
+        buffer.setData(frame(barsDamaged ? c.bars : c.nodes));
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(errorOf([&] {
+                      if (barsDamaged)
+                          ReadListFromStream(*ElementList, buffer);
+                      else
+                          ReadListFromStream(*NodeList, buffer);
+                  }),
+                  QString("Arquivo danificado: ") + c.detail + ".");
+    }
+    EXPECT_LE(context.NodeCounter, 2) << "no damaged number reached the counter";
+}
+
+// A count is believed only as far as the file bears it out: a name list that claims two billion
+// names in a file of a few bytes ends in a read error at once, having made room for nothing.
+TEST_F(ListFilesTest, ACountIsNeverTrustedBeyondTheFile) {
+    const QByteArray node = written([](TWriter& w) {
+        w.WriteString("TNode");
+        w.WriteInteger(1);
+        w.WriteInteger(0x7fffffff);
+        w.WriteString("LineName1");
+    });
+    EXPECT_EQ(load(*NodeList, "TPF0\x01" + node), "Stream read error");
+    const QByteArray longString =
+        written([](TWriter& w) { w.WriteString("TTemp"); }) + QByteArray::fromHex("0cffffff7f");
+    EXPECT_EQ(load(*TempList, "TPF0\x01" + longString), "Stream read error");
+    EXPECT_EQ(NodeList->Count() + TempList->Count(), 0);
 }
 
 TEST_F(ListFilesTest, MalformedFilesGiveTheirMessagesAndKeepWhatWasRead) {

@@ -5,6 +5,7 @@
 #include "scene/Sphere.h"
 
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -61,6 +62,51 @@ TEST_F(LookupsTest, FindByNumberAndFindObjectGiveListPositions) {
           (korv::scene::Object*)e->RWMemberOrient, (korv::scene::Object*)&impostor,
           (korv::scene::Object*)nullptr})
         EXPECT_EQ(FindObject(*NodeList, other), -1);
+}
+
+// Lists changed every way they can be, in every order, against a search from the front: the
+// numbers are found where they stand and nowhere once gone.
+TEST_F(LookupsTest, FindByNumberFollowsEveryChangeOfTheList) {
+    TSObjectList<TNode> list;
+    TSObjectList<TNode> other;
+    std::mt19937 random(7);
+    qint32 next = 0;
+    const auto add = [&](TSObjectList<TNode>& to) {
+        auto* node = new TNode;
+        node->RWIndex = ++next;
+        to.Add(node);
+    };
+    const auto remove = [&](int at) {
+        delete list[at];
+        list.Delete(at);
+    };
+    const auto check = [&](int step) {
+        for (qint32 number = 0; number <= next + 1; ++number) {
+            int expected = -1;
+            for (int i = 0; i < list.Count() && expected < 0; ++i)
+                expected = list[i]->RWIndex == number ? i : -1;
+            ASSERT_EQ(FindByNumber(list, number), expected) << "step " << step << ", " << number;
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int action = int(random() % 10);
+        if (action < 5 || list.Count() == 0)
+            add(list);
+        else if (action < 8)
+            remove(int(random() % list.Count()));
+        else if (action == 8)
+            remove(list.Count() - 1);
+        else if (step % 3 == 0)
+            list.Clear();
+        else {
+            add(other);
+            list.Swap(other);
+        }
+        // Lookups between some changes and not others, so that hints go stale in every way.
+        if (random() % 3 == 0)
+            check(step);
+    }
+    check(400);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(IniFileTest, KeysWrittenOneByOneBuildANewFile) {
     korv::IniFile ini(name);
+    EXPECT_EQ(ini.bytes(), "") << "a missing file is empty";
     ini.writeString("Dados do Modelo", "Modelo", "Ponte");
     ini.writeString("Dados do Modelo", QString::fromUtf8("Responsável"), "Ana");
     ini.writeString(QString::fromUtf8("Carregamentos Básicos"), "Tag", "2");
@@ -36,16 +38,17 @@ TEST_F(IniFileTest, KeysWrittenOneByOneBuildANewFile) {
                     QString::fromUtf8("Carregamento Básico 1"), "Vento");
     ini.writeString(QString::fromUtf8("Carregamentos Básicos"),
                     QString::fromUtf8("Carregamento Básico 2"), "");
-    EXPECT_EQ(bytes(), QByteArray("[Dados do Modelo]\r\n"
-                                  "Modelo=Ponte\r\n"
-                                  "Respons\xe1vel=Ana\r\n"
-                                  "[Carregamentos B\xe1sicos]\r\n"
-                                  "Tag=2\r\n"
-                                  "Carregamento B\xe1sico 1=Vento\r\n"
-                                  "Carregamento B\xe1sico 2=\r\n"));
-    EXPECT_EQ(read(QString::fromUtf8("Carregamentos Básicos"),
-                   QString::fromUtf8("Carregamento Básico 2")),
+    EXPECT_EQ(ini.bytes(), QByteArray("[Dados do Modelo]\r\n"
+                                      "Modelo=Ponte\r\n"
+                                      "Respons\xe1vel=Ana\r\n"
+                                      "[Carregamentos B\xe1sicos]\r\n"
+                                      "Tag=2\r\n"
+                                      "Carregamento B\xe1sico 1=Vento\r\n"
+                                      "Carregamento B\xe1sico 2=\r\n"));
+    EXPECT_EQ(ini.readString(QString::fromUtf8("Carregamentos Básicos"),
+                             QString::fromUtf8("Carregamento Básico 2"), "<default>"),
               "");
+    EXPECT_EQ(bytes(), "<missing>") << "the file is the caller's to write";
 }
 
 TEST_F(IniFileTest, ReadingFollowsThePrivateProfileRules) {
@@ -112,29 +115,33 @@ TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherByte) {
     ini.writeString(QString::fromUtf8("Carregamentos Básicos"), "TAG", "3");
     ini.writeString("Tail", "Added", "1");
     ini.writeString("New section", "Key", "v");
-    EXPECT_EQ(bytes(), QByteArray("; kept comment\n"
-                                  "[dados do modelo]\n"
-                                  "Modelo=New\n"
-                                  "Extra=added by hand\n"
-                                  "Respons\xe1vel=Ana\r\n"
-                                  "\n"
-                                  "[Carregamentos B\xe1sicos]\r\n"
-                                  "TAG=3\r\n"
-                                  "\r\n"
-                                  "[Tail]\r\n"
-                                  "Last=line without end\r\n"
-                                  "Added=1\r\n"
-                                  "[New section]\r\n"
-                                  "Key=v\r\n"));
+    EXPECT_EQ(ini.bytes(), QByteArray("; kept comment\n"
+                                      "[dados do modelo]\n"
+                                      "Modelo=New\n"
+                                      "Extra=added by hand\n"
+                                      "Respons\xe1vel=Ana\r\n"
+                                      "\n"
+                                      "[Carregamentos B\xe1sicos]\r\n"
+                                      "TAG=3\r\n"
+                                      "\r\n"
+                                      "[Tail]\r\n"
+                                      "Last=line without end\r\n"
+                                      "Added=1\r\n"
+                                      "[New section]\r\n"
+                                      "Key=v\r\n"));
 }
 
-TEST_F(IniFileTest, AFileThatCannotBeWrittenIsAnError) {
-    const QString unreachable = dir.filePath("no such folder/x_cb.lib");
+// Replacing a file that could not be read would lose the keys it holds.
+TEST_F(IniFileTest, AFileThatCannotBeReadIsNotReplaced) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("x_cb.lib"));
+    const QString unreadable = dir.filePath("x_cb.lib");
+    korv::IniFile ini(unreadable);
+    ini.writeString("Dados do Modelo", "Modelo", "x");
     try {
-        korv::IniFile(unreachable).writeString("Dados do Modelo", "Modelo", "x");
-        ADD_FAILURE() << "wrote into a missing folder";
+        ini.bytes();
+        ADD_FAILURE() << "gave the bytes of a file it could not read";
     } catch (const korv::Error& e) {
-        EXPECT_EQ(e.message(), "Unable to write to " + unreachable);
+        EXPECT_EQ(e.message(), "Unable to write to " + unreadable);
     }
 }
 

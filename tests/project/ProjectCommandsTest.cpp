@@ -1,13 +1,20 @@
 // New, Open, Save and Save as from the menu and the tool bar, on real files.
 #include "ProjectFixture.h"
 
+#include "../editing/QStringPrinter.h"
+#include "../platform/FullDisk.h"
+
 #include "app/controls/Panel.h"
+#include "model/ListFiles.h"
 #include "platform/ErrorHandler.h"
+#include "platform/FileBatch.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 
 #include <QDir>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -268,65 +275,146 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
             << suffix.toStdString();
 }
 
-TEST_F(ProjectCommandsTest, OpenOfAnotherFileOfTheFamilyStopsAfterClearingTheProperties) {
+TEST_F(ProjectCommandsTest, OpenRefusesTheOtherFilesOfTheFamily) {
     savedPortalFrame("ponte");
+    QList<QByteArray> before;
+    for (const QString& suffix : FamilySuffixes)
+        before.append(bytes(path("ponte" + suffix)));
     drawBar(10, 10, 12, 10);
+    const QImage picture = Form1->GLSceneViewer->snapshot();
+
+    for (const QString& suffix : FamilySuffixes.mid(1)) {
+        SCOPED_TRACE(suffix.toStdString());
+        boxes.clear();
+        choose("ponte" + suffix);
+        Form1->Abrir1->trigger();
+        EXPECT_EQ(errors(), QStringList{"O arquivo " + path("ponte" + suffix) +
+                                        " é um dos arquivos do projeto ponte.\rPara abrir o "
+                                        "projeto, escolha o arquivo " +
+                                        path("ponte.lib") + "."});
+        EXPECT_EQ(Form1->ProjectName, "");
+        EXPECT_EQ(ElementList->Count(), 1) << "the model is the one drawn";
+        EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
+        EXPECT_FALSE(Form1->IgnoreClick);
+    }
+    // Still unnamed, so "Salvar" asks for a name instead of writing over the family.
+    chosen.reset();
+    Form1->Slvar1->trigger();
+    for (int i = 0; i < FamilySuffixes.size(); ++i)
+        EXPECT_EQ(bytes(path("ponte" + FamilySuffixes[i])), before[i]);
+
+    // A project whose name only ends like a family file opens when no other project owns it.
+    choose("viga_n.lib");
+    Form1->Salvarcomo1->trigger();
+    Form1->ToolButton1Click();
+    boxes.clear();
+    Form1->Abrir1->trigger();
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+    EXPECT_EQ(Form1->ProjectName, "viga_n");
+    EXPECT_EQ(ElementList->Count(), 1);
+}
+
+// Whatever spoils the project being opened, the program stays as it was: the same model, the same
+// tables, the same name and the same picture, and the next "Salvar" writes the old project.
+TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
+    const auto put = [this](const QString& name, const QByteArray& content) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    // The portal frame with a damaged node written into the family's node file.
+    const auto damagedNode = [this](const QString& name) {
+        Form1->NodeCounter = 0;
+        portalFrame();
+        (*NodeList)[2]->RWUY = 0x7fffffff;
+        SaveListToFile(*NodeList, path(name + "_n.lib"));
+        Form1->ToolButton1Click();
+    };
+    const struct {
+        QString name;
+        std::function<void(const QString&)> spoil;
+        QString message;
+    } cases[] = {
+        {"sem_barras", [](const QString& n) { QFile::remove(n + "_e.lib"); },
+         "Cannot open file %1sem_barras_e.lib"},
+        {"sem_materiais", [](const QString& n) { QFile::remove(n + "_m.lib"); },
+         "Cannot open file %1sem_materiais_m.lib"},
+        {"sem_nos", [&](const QString&) { put("sem_nos_n.lib", QByteArray("TPF0\x01\x00", 6)); },
+         "List index out of bounds (-1)"},
+        {"trocado",
+         [&](const QString&) {
+             put("trocado_n.lib", QByteArray::fromHex("545046300106055454656d7000"));
+         },
+         "Class TTemp found where TNode was expected"},
+        {"cortado", [&](const QString& n) { put("cortado_e.lib", bytes(n + "_e.lib").chopped(9)); },
+         "Stream read error"},
+        {"restricao", [&](const QString&) { damagedNode("restricao"); },
+         "O arquivo %1restricao_n.lib está danificado: o nó 3 tem a restrição 2147483647 (vale "
+         "0 ou 1)."},
+        {"tabela", [&](const QString&) { put("tabela.lib", "um\r\n"); }, "Invalid numeric input"},
+        {"casos",
+         [&](const QString&) { put("casos_cb.lib", "[Carregamentos B\xe1sicos]\r\nTag=99\r\n"); },
+         "O arquivo %1casos_cb.lib tem 99 carregamentos básicos; o número de carregamentos "
+         "básicos vai de 0 a 20."},
+    };
+    for (const auto& c : cases) {
+        savedPortalFrame(c.name);
+        c.spoil(path(c.name));
+    }
+
+    // The program as a user left it: a project of its own, with results of a run.
+    drawBar(10, 10, 12, 10);
+    drawBar(12, 10, 12, 14);
     auto* old = new TMaterial;
     old->SetData("Velho", 1, 1, 1);
     MaterialList->Add(old);
+    Form8->Edit1->setText("Antigo");
+    Form5->StringGrid1->SetCells(2, 1, "0.7");
+    Form6->StringGrid1->Tag = 1;
+    choose("atual.lib");
+    Form1->Salvarcomo1->trigger();
+    Form1->Zoom_AllExecute();
+    Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
+    Form1->IgnoreClick = false;
+    const QImage picture = Form1->GLSceneViewer->snapshot();
+    const QList<TNode*> nodes(NodeList->begin(), NodeList->end());
+    const QList<TElement*> bars(ElementList->begin(), ElementList->end());
     const QVector3D panBefore = pan();
+    const float scaleBefore = sceneScale();
 
-    choose("ponte_cb.lib");
-    Form1->Abrir1->trigger();
-    EXPECT_EQ(errors(), QStringList{"Invalid numeric input"});
-    EXPECT_EQ(Form1->ProjectName, "ponte_cb");
-    EXPECT_EQ(MaterialList->Count(), 0);
-    EXPECT_EQ(ElementList->Count(), 1) << "the old bar is still there";
-    EXPECT_EQ(pan(), panBefore);
-    EXPECT_FALSE(Form1->IgnoreClick);
-}
-
-TEST_F(ProjectCommandsTest, OpenStopsAtABrokenNodeOrBarFile) {
-    const struct {
-        QString name;
-        QString broken;      // suffix of the file spoilt
-        QByteArray contents; // none: the file is missing
-        QString message;
-        int nodes;
-    } cases[] = {
-        {"sem_barras", "_e.lib", {}, "Cannot open file %1sem_barras_e.lib", 4},
-        {"sem_nos", "_n.lib", QByteArray("TPF0\x01\x00", 6), "List index out of bounds (-1)", 0},
-        {"trocado", "_n.lib", QByteArray::fromHex("545046300106055454656d7000"),
-         "Class TTemp found where TNode was expected", 0},
-    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
-        savedPortalFrame(c.name);
-        QFile::remove(path(c.name + c.broken));
-        if (!c.contents.isNull()) {
-            QFile file(path(c.name + c.broken));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.contents);
-        }
-        Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
+        boxes.clear();
         choose(c.name + ".lib");
         Form1->Abrir1->trigger();
         EXPECT_EQ(errors(), QStringList{QString(c.message).replace("%1", folder.path() + "/")});
-        EXPECT_EQ(Form1->ProjectName, c.name);
-        EXPECT_EQ(MaterialList->Count(), 1) << "the properties were read";
-        EXPECT_EQ(NodeList->Count(), c.nodes);
-        EXPECT_EQ(ElementList->Count(), 0);
+        EXPECT_EQ(Form1->ProjectName, "atual");
+        EXPECT_EQ(QList<TNode*>(NodeList->begin(), NodeList->end()), nodes);
+        EXPECT_EQ(QList<TElement*>(ElementList->begin(), ElementList->end()), bars);
+        EXPECT_EQ(Form1->Nodes->childCount(), 3);
+        EXPECT_EQ(Form1->Elements->childCount(), 2);
+        EXPECT_EQ(Form1->Vinculacao->childCount(), 27);
+        ASSERT_EQ(MaterialList->Count(), 1);
+        EXPECT_EQ((*MaterialList)[0]->RWName, "Velho");
+        EXPECT_EQ(SectionList->Count() + TempList->Count(), 0);
+        EXPECT_EQ(Form8->Edit1->text(), "Antigo");
+        EXPECT_EQ(Form5->StringGrid1->Cells(2, 1), "0.7");
+        EXPECT_EQ(Form6->StringGrid1->Tag, 1);
+        EXPECT_EQ(Form6->StringGrid1->Cells(1, 0), "");
+        EXPECT_EQ(pan(), panBefore);
+        EXPECT_EQ(sceneScale(), scaleBefore);
+        EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
         EXPECT_EQ(Form1->CombDispAlong.size(), 3u) << "not emptied";
         EXPECT_FALSE(Form1->IgnoreClick);
-
-        // New leaves no node of the failed Open behind.
-        Form1->ToolButton1Click();
-        EXPECT_EQ(NodeList->Count(), 0);
-        EXPECT_EQ(Form1->Nodes->childCount(), 0);
     }
+
+    const QByteArray oldNodes = bytes(path("atual_n.lib"));
+    Form1->Slvar1->trigger();
+    EXPECT_EQ(bytes(path("atual_n.lib")), oldNodes);
+    EXPECT_EQ(bytes(path("restricao_e.lib")).left(4), "TPF0") << "the damaged project is intact";
 }
 
-TEST_F(ProjectCommandsTest, AFailedSaveKeepsWhatWasWrittenBeforeIt) {
+TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     portalFrame();
     choose("falta/ponte.lib");
     Form1->Slvar1->trigger();
@@ -335,18 +423,66 @@ TEST_F(ProjectCommandsTest, AFailedSaveKeepsWhatWasWrittenBeforeIt) {
     EXPECT_EQ(Form1->ProjectName, "ponte");
     EXPECT_FALSE(Form1->IgnoreClick);
 
-    // A folder in the place of the node file: the files before it are written, the bar file not.
+    // A folder in the place of the node file: no file of the family is written.
     boxes.clear();
     ASSERT_TRUE(QDir(folder.path()).mkdir("ponte_n.lib"));
     choose("ponte.lib");
     Form1->Salvarcomo1->trigger();
     EXPECT_EQ(errors(), QStringList{"Cannot create file " + path("ponte_n.lib")});
-    QStringList written = family("ponte");
-    written.removeAll("ponte_n.lib");
-    written.removeAll("ponte_e.lib");
-    EXPECT_EQ(filesInFolder(), written);
-    EXPECT_EQ(bytes(path("ponte_t.lib")).left(6), QByteArray("TPF0\x01\x06"));
+    EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(", ").toStdString();
     EXPECT_FALSE(Form1->IgnoreClick);
+
+    // A disk that fills up while the nodes are written: the project saved before stays whole.
+    ASSERT_TRUE(QDir(folder.path()).rmdir("ponte_n.lib"));
+    boxes.clear();
+    Form1->Slvar1->trigger();
+    ASSERT_TRUE(errors().isEmpty());
+    QList<QByteArray> before;
+    qsizetype largest = 0;
+    for (const QString& suffix : FamilySuffixes) {
+        before.append(bytes(path("ponte" + suffix)));
+        largest = std::max(largest, before.back().size());
+    }
+    for (int i = 0; i < 40; ++i)
+        drawBar(10 + i, 0, 10 + i, 5);
+    Form8->Edit1->setText("Novo nome");
+    {
+        const FileSizeLimit fullDisk(largest + 100);
+        Form1->Slvar1->trigger();
+    }
+    EXPECT_EQ(errors(), QStringList{korv::WriteFailureMessage(path("ponte_n.lib"))});
+    for (int i = 0; i < FamilySuffixes.size(); ++i)
+        EXPECT_EQ(bytes(path("ponte" + FamilySuffixes[i])), before[i])
+            << FamilySuffixes[i].toStdString();
+    EXPECT_EQ(filesInFolder(), family("ponte")) << "no temporary file is left";
+}
+
+// On a real disk too small for a second copy of the project, "Salvar" fails and keeps the copy
+// it has.
+TEST_F(ProjectCommandsTest, ASaveOnAFullDiskKeepsTheProjectSavedBefore) {
+    const SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a tmpfs";
+    portalFrame();
+    chosen = disk.filePath("ponte.lib");
+    Form1->Salvarcomo1->trigger();
+    ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+    const auto family = [&] {
+        QList<QByteArray> files;
+        for (const QString& suffix : FamilySuffixes)
+            files.append(bytes(disk.filePath("ponte" + suffix)));
+        return files;
+    };
+    const QList<QByteArray> before = family();
+    for (int i = 0; i < 200; ++i)
+        drawBar(10 + i, 0, 10 + i, 5);
+
+    Form1->Slvar1->trigger();
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].startsWith("Não foi possível gravar o arquivo " + disk.path()))
+        << errors()[0].toStdString();
+    EXPECT_EQ(family(), before);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files).size(), 9);
 }
 
 } // namespace

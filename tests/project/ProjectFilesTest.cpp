@@ -7,6 +7,8 @@
 #include "app/controls/SpinEdit.h"
 #include "app/controls/StringGrid.h"
 #include "platform/Error.h"
+#include "project/ProjectFamily.h"
+#include "project/ProjectFiles.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -19,8 +21,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
-        Form1->ProjectDir = folder.path() + "/";
-        Form1->ProjectName = "ponte";
         combinations = Form5->StringGrid1;
         cases = Form6->StringGrid1;
     }
@@ -38,10 +38,16 @@ protected:
         file.write(bytes);
     }
 
-    // The message of the error that reading the project ends with; empty when it succeeds.
-    QString ReadError() {
+    QString Base() const { return folder.filePath("ponte"); }
+
+    // Writes the project's files from the tables as they stand.
+    void Save() const { SaveProjectFamily(Base(), ProjectTablesShown()); }
+
+    // Reads the two files into the tables; the message of the error that the reading ends with,
+    // empty when it succeeds.
+    QString ReadError() const {
         try {
-            Form1->ReadProject();
+            ShowProjectTables(ReadProjectTables(Base(), CaseKeysShown()));
         } catch (const korv::Error& error) {
             return error.message();
         }
@@ -61,7 +67,7 @@ QByteArray Lines(const QList<QByteArray>& lines) {
 }
 
 TEST_F(ProjectFilesTest, OneCombinationOfOnesIsTwentyTwoLines) {
-    Form1->SaveProject();
+    Save();
     EXPECT_EQ(Bytes(".lib"), Lines(QList<QByteArray>(22, "1")));
 }
 
@@ -71,7 +77,7 @@ TEST_F(ProjectFilesTest, FactorsAreWrittenAndReadBackAsTyped) {
     combinations->SetCells(1, 1, "");
     combinations->SetCells(20, 1, "-0.5");
     combinations->SetCells(3, 2, "2");
-    Form1->SaveProject();
+    Save();
 
     QList<QByteArray> expected = {"2", "1.35", ""};
     expected += QList<QByteArray>(18, "1");
@@ -135,7 +141,7 @@ TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
     cases->SetCells(1, 0, "Permanente");
     cases->SetCells(1, 1, "Vento 0°");
     cases->Tag = 2;
-    Form1->SaveProject();
+    Save();
 
     QByteArray expected = "[Dados do Modelo]\r\nModelo=Galp\xe3o\r\n"
                           "Respons\xe1vel=Respons\xe1vel t\xe9"
@@ -164,7 +170,7 @@ TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
     Put("_cb.lib", "[Dados do Modelo]\r\nModelo=velho\r\nRevis\xe3o=3\r\n"
                    "[Notas]\r\nobra=centro\r\n");
     Form8->Edit1->setText("novo");
-    Form1->SaveProject();
+    Save();
     const QByteArray saved = Bytes("_cb.lib");
     EXPECT_TRUE(saved.startsWith("[Dados do Modelo]\r\nModelo=novo\r\nRevis\xe3o=3\r\n"
                                  "Respons\xe1vel=\r\n[Notas]\r\nobra=centro\r\n"
@@ -174,7 +180,7 @@ TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
 }
 
 TEST_F(ProjectFilesTest, AMissingProjectDataFileGivesTheDefaults) {
-    Form1->SaveProject();
+    Save();
     QFile::remove(PathOf("_cb.lib"));
     Form8->Edit1->setText("Ponte");
     Form8->Edit2->setText("Alguém");
@@ -188,16 +194,36 @@ TEST_F(ProjectFilesTest, AMissingProjectDataFileGivesTheDefaults) {
         EXPECT_EQ(cases->Cells(1, row), "");
 }
 
-TEST_F(ProjectFilesTest, ATagThatIsNoNumberStopsBeforeTheNames) {
-    Form1->SaveProject();
-    Put("_cb.lib", "[Dados do Modelo]\r\nModelo=Lido\r\n[Carregamentos B\xe1sicos]\r\n"
-                   "Tag=dois\r\nCarregamento B\xe1sico 1=Novo\r\n");
-    cases->SetCells(1, 0, "Antigo");
-    cases->Tag = 1;
-    EXPECT_EQ(ReadError(), "'dois' is not a valid integer value");
-    EXPECT_EQ(Form8->Edit1->text(), "Lido") << "what was read before the error stays";
-    EXPECT_EQ(cases->Tag, 1);
-    EXPECT_EQ(cases->Cells(1, 0), "Antigo");
+// The tables change only when both files have been read.
+TEST_F(ProjectFilesTest, ANumberOfCasesThatIsNotOneOfTheTableIsRefused) {
+    Save();
+    const struct {
+        QByteArray tag;
+        QString message;
+    } tags[] = {
+        {"dois", "'dois' is not a valid integer value"},
+        {"21", "O arquivo %1 tem 21 carregamentos básicos; o número de carregamentos básicos vai "
+               "de 0 a 20."},
+        {"-1", "O arquivo %1 tem -1 carregamentos básicos; o número de carregamentos básicos vai "
+               "de 0 a 20."},
+        {"2147483647", "O arquivo %1 tem 2147483647 carregamentos básicos; o número de "
+                       "carregamentos básicos vai de 0 a 20."},
+    };
+    for (const auto& c : tags) {
+        Put("_cb.lib", "[Dados do Modelo]\r\nModelo=Lido\r\n[Carregamentos B\xe1sicos]\r\n"
+                       "Tag=" +
+                           c.tag + "\r\nCarregamento B\xe1sico 1=Novo\r\n");
+        Form8->Edit1->setText("Antes");
+        cases->SetCells(1, 0, "Antigo");
+        cases->Tag = 1;
+        EXPECT_EQ(ReadError(), QString(c.message).replace("%1", PathOf("_cb.lib")));
+        EXPECT_EQ(Form8->Edit1->text(), "Antes");
+        EXPECT_EQ(cases->Tag, 1);
+        EXPECT_EQ(cases->Cells(1, 0), "Antigo");
+    }
+    Put("_cb.lib", "[Carregamentos B\xe1sicos]\r\nTag=20\r\n");
+    EXPECT_EQ(ReadError(), "");
+    EXPECT_EQ(cases->Tag, 20);
 }
 
 } // namespace
