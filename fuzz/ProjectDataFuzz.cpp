@@ -35,7 +35,7 @@ std::vector<QString> readAsOpenDoes(const korv::IniFile& file,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Three case names stand for all 20: each key costs whole reads and writes of the file.
+    // Three case names stand for all 20: each key costs a pass over the whole text.
     static const std::vector<ProjectEntry> entries = fuzz::projectEntries(3);
     const QString path = fuzz::scratchPath("projeto_cb.lib");
     fuzz::writeFile(path, QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));

@@ -76,7 +76,7 @@ void addProjectDataSeed(const SeedFolder& seeds, const QString& scratch) {
     korv::IniFile file(path);
     for (const fuzz::ProjectEntry& entry : fuzz::projectEntries())
         file.writeString(entry.section, entry.key, entry.value);
-    seeds.add(fileBytes(path));
+    seeds.add(file.bytes());
 }
 
 void addCombinationSeed(const SeedFolder& seeds, const QString& scratch) {
