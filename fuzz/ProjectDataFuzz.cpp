@@ -1,6 +1,6 @@
 // The project data file, an INI file: every key the project keeps is read as Open reads it, then
-// written as Save writes it. A written key must read back as written, and must leave the keys not
-// yet written as they were.
+// written as Save writes it. A written key must read back as written and leave the keys not yet
+// written as they were, and the text saved must read back with every key as written.
 #include "FuzzInput.h"
 #include "ProjectEntries.h"
 
@@ -53,8 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (i + 1 < entries.size() && readEntry(file, entries[i + 1]) != before[i + 1])
             fuzz::fail("writing a key changed the next one");
     }
+    // What a save puts on disk reads back with every key as written.
+    try {
+        fuzz::writeFile(path, file.bytes());
+    } catch (const korv::Error&) {
+        fuzz::fail("the project data file gives no text to write");
+    }
+    const korv::IniFile saved(path);
     for (const ProjectEntry& entry : entries)
-        if (readEntry(file, entry) != entry.value)
-            fuzz::fail("a key written earlier no longer reads back");
+        if (readEntry(saved, entry) != entry.value)
+            fuzz::fail("a key written no longer reads back from the file saved");
     return 0;
 }
