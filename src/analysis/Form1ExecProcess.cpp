@@ -1,5 +1,6 @@
 // "Processar": model check, save, analysis type, report data part, solver runs, report results
 // part, result view.
+#include "analysis/CloseDuringRun.h"
 #include "analysis/ModelCheck.h"
 #include "analysis/ProgressBox.h"
 #include "app/AnalysisTypeDialog.h"
@@ -75,6 +76,10 @@ void TForm1::ExecProcess() {
         MSG->hide();
         LayersFromViewItems(*this);
         ResultMode();
+    } catch (const RunStopped&) {
+        RecoverFromFailedRun(*this);
+        close();
+        return;
     } catch (...) {
         RecoverFromFailedRun(*this);
         throw;

@@ -1,12 +1,16 @@
+#include "analysis/CloseDuringRun.h"
 #include "analysis/ExchangeFiles.h"
 #include "analysis/ProcessingFatalError.h"
 #include "analysis/ProgressBox.h"
 #include "analysis/SolverInput.h"
+#include "analysis/SolverReason.h"
 #include "app/BasicLoadCasesDialog.h"
 #include "app/CombinationsDialog.h"
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "app/controls/StringGrid.h"
+#include "model/ModelLists.h"
+#include "platform/Error.h"
 #include "platform/ExternalProgram.h"
 #include "platform/MessageBoxes.h"
 
@@ -18,16 +22,23 @@
 
 namespace {
 
-QString runText(const SolverRun& run) {
+QString runName(const SolverRun& run) {
     const QString kind =
         run.kind == SolverRun::Kind::BasicLoadCase ? "Carregamento Básico " : "Combinação ";
-    return kind + QString::number(run.number) + ": Processando...";
+    return kind + QString::number(run.number);
 }
 
-void readResults(TForm1& form, const SolverRun& run, bool lastRun) {
+// A solver that refused the model said why: a modelling error that ends the command. One that
+// left no results and no reason died: the program cannot go on.
+void readResults(TForm1& form, const SolverRun& run, bool lastRun,
+                 const korv::ExternalProgram& solver) {
     const QString members = ExchangeFile(form.StartDir, "esforcos");
-    if (!QFile::exists(members))
-        EndAfterMissingResultFile(form);
+    if (!QFile::exists(members)) {
+        const QString reason = solver.failureReason();
+        if (reason.isEmpty())
+            EndAfterMissingResultFile(form);
+        throw korv::Error(runName(run) + ": " + ReasonForUser(reason, *NodeList, *ElementList));
+    }
     if (run.kind == SolverRun::Kind::BasicLoadCase) {
         form.LoadBasicResults(members, run.number - 1);
     } else {
@@ -43,11 +54,13 @@ void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
     try {
         const CombinationTable combinations = Form5->StringGrid1->Texts();
         WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations, run});
-        ShowProgressText(*form.MSG, form, runText(run));
+        ShowProgressText(*form.MSG, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {
+            const CloseDuringRun closeBox(form, solver);
             solver.wait();
-            readResults(form, run, lastRun);
+            closeBox.endIfStopped();
+            readResults(form, run, lastRun, solver);
         } else {
             korv::showMessage("Erro ao iniciar o programa de processamento!");
         }

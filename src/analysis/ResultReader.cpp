@@ -5,6 +5,7 @@
 #include "platform/ReportFormat.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,18 @@ void updateDispExtremes(std::vector<double>& row, int slot, double value, bool f
         row[slot] = value;
     if (value < row[slot + 1])
         row[slot + 1] = value;
+}
+
+// The result file ended before its sections were complete.
+[[noreturn]] void incomplete(const QString& fileName) {
+    throw korv::Error(QStringLiteral("O arquivo de resultados \"%1\" está incompleto.")
+                          .arg(QFileInfo(fileName).fileName()));
+}
+
+// A count of records of `numbers` numbers each that the rest of a file cannot hold, since every
+// number takes a character and a separator.
+bool exceedsRest(const korv::TextFileReader& in, qint64 records, int numbers) {
+    return records * numbers * 2 > in.bytesLeft() + 1;
 }
 
 bool extremesFit(const Series& series, int caseCount) {
@@ -136,17 +149,78 @@ private:
 
     korv::TextFileReader& open(const QString& fileName) {
         file.reset();
+        current = fileName;
         return file.emplace(fileName);
     }
     void close() { file.reset(); }
 
-    void resizeTables(int nodes, int elements) {
-        series.Reactions.resize(nodes);
-        for (ResultRows& node : series.Reactions) {
-            node.resize(caseCount);
-            for (std::vector<double>& row : node)
-                row.resize(3, 0.0);
+    // What the file must still hold: a missing number or marker is the error of an incomplete
+    // file, never a zero. A complete file ends every record with a line end, so a number that
+    // runs into the end of the file may have been cut short.
+    template <class Read> auto required(korv::TextFileReader& in, Read read) const {
+        if (in.onlyBlanksLeft())
+            incomplete(current);
+        decltype(read()) value{};
+        try {
+            value = read();
+        } catch (const korv::Error&) {
+            if (!in.atEnd())
+                throw;
         }
+        if (in.atEnd())
+            incomplete(current);
+        return value;
+    }
+    double number(korv::TextFileReader& in) const {
+        return required(in, [&in] { return in.readReal(); });
+    }
+    int integer(korv::TextFileReader& in) const {
+        return required(in, [&in] { return in.readInteger(); });
+    }
+    void section(korv::TextFileReader& in) const {
+        if (!ScanToMarker(in))
+            incomplete(current);
+    }
+
+    // First pass: the header, the segment counts and the internal forces. The arrays are sized
+    // from the counts only once the file has shown that it holds their records.
+    void readMemberForces() {
+        korv::TextFileReader& in = open(rc.MemberFile);
+        section(in);
+        nodeCount = std::max(0, integer(in));
+        const int elements = std::max(0, integer(in));
+        in.skipLine();
+
+        section(in);
+        section(in);
+        std::vector<double> segments;
+        qint64 allPoints = 0;
+        for (int bar = 0; bar < elements; ++bar) {
+            integer(in);
+            segments.push_back(number(in));
+            in.skipLine();
+            points.push_back(pointCount(segments.back()));
+            allPoints += points.back();
+        }
+        // Sections N, V and M: four numbers per point.
+        if (exceedsRest(in, allPoints, 3 * 4))
+            incomplete(current);
+        resizeBars(elements);
+        for (int bar = 0; bar < elements; ++bar) {
+            const std::size_t slotCount = 3 * std::size_t(points[bar]) + 1;
+            series.DispAlong[bar][rc.Index].assign(slotCount, 0.0);
+            series.EffortAlong[bar][rc.Index].assign(slotCount, 0.0);
+            series.EffortAlong[bar][rc.Index][0] = segments[bar];
+        }
+        for (int force = 0; force < 3; ++force) {
+            section(in);
+            in.skipLine();
+            readForceSection(in, force);
+        }
+        close();
+    }
+
+    void resizeBars(int elements) {
         for (ResultTable* table : {&series.EffortAlong, &series.DispAlong}) {
             table->resize(elements);
             for (ResultRows& bar : *table)
@@ -154,34 +228,13 @@ private:
         }
     }
 
-    // First pass: the header, the segment counts and the internal forces.
-    void readMemberForces() {
-        korv::TextFileReader& in = open(rc.MemberFile);
-        ScanToMarker(in);
-        nodeCount = std::max(0, in.readInteger());
-        const int elements = std::max(0, in.readInteger());
-        in.skipLine();
-        resizeTables(nodeCount, elements);
-
-        ScanToMarker(in);
-        ScanToMarker(in);
-        points.assign(elements, 0);
-        for (int bar = 0; bar < elements; ++bar) {
-            in.readInteger();
-            const double segments = in.readReal();
-            in.skipLine();
-            points[bar] = pointCount(segments);
-            const std::size_t slotCount = 3 * std::size_t(points[bar]) + 1;
-            series.DispAlong[bar][rc.Index].assign(slotCount, 0.0);
-            series.EffortAlong[bar][rc.Index].assign(slotCount, 0.0);
-            series.EffortAlong[bar][rc.Index][0] = segments;
+    void resizeReactions() {
+        series.Reactions.resize(nodeCount);
+        for (ResultRows& node : series.Reactions) {
+            node.resize(caseCount);
+            for (std::vector<double>& row : node)
+                row.resize(3, 0.0);
         }
-        for (int force = 0; force < 3; ++force) {
-            ScanToMarker(in);
-            in.skipLine();
-            readForceSection(in, force);
-        }
-        close();
     }
 
     // Section `force` 0, 1, 2: N, V, M, each a record of three skipped numbers and the value
@@ -200,10 +253,10 @@ private:
         }
     }
 
-    static double fourthOfRecord(korv::TextFileReader& in) {
+    double fourthOfRecord(korv::TextFileReader& in) const {
         for (int skipped = 0; skipped < 3; ++skipped)
-            in.readReal();
-        const double value = in.readReal();
+            number(in);
+        const double value = number(in);
         in.skipLine();
         return value;
     }
@@ -211,17 +264,17 @@ private:
     // Second pass: the displacements along the bars.
     void readMemberDisplacements() {
         korv::TextFileReader& in = open(rc.MemberFile);
-        ScanToMarker(in);
-        ScanToMarker(in);
+        section(in);
+        section(in);
         std::vector<double>& extremes = series.DispExt[rc.Index];
         bool first = true;
         for (std::size_t bar = 0; bar < points.size(); ++bar) {
             std::vector<double>& row = series.DispAlong[bar][rc.Index];
             for (int p = 1; p <= points[bar]; ++p) {
                 for (int skipped = 0; skipped < 3; ++skipped)
-                    in.readReal();
+                    number(in);
                 for (int k = 0; k < 3; ++k) {
-                    row[3 * p - 2 + k] = in.readReal();
+                    row[3 * p - 2 + k] = number(in);
                     updateDispExtremes(extremes, 2 * k + 1, row[3 * p - 2 + k], first);
                 }
                 in.skipLine();
@@ -231,15 +284,19 @@ private:
         close();
     }
 
-    // Only the drawn model's nodes come first in the file; they go to the report alone.
+    // Only the drawn model's nodes come first in the file; they go to the report alone. The
+    // file has a record for every node of the member file's header, by which the reactions are
+    // sized.
     void readNodalDisplacements() {
         korv::TextFileReader& in = open(rc.NodalFile);
-        ScanToMarker(in);
-        ScanToMarker(in);
+        section(in);
+        section(in);
+        if (exceedsRest(in, std::max(nodeCount, rc.NodeCount), 6))
+            incomplete(current);
         for (int node = 1; node <= rc.NodeCount; ++node) {
             double values[6];
             for (double& value : values)
-                value = in.readReal();
+                value = number(in);
             in.skipLine();
             if (rc.ReportSwitch)
                 report.append(korv::formatFixed(node, 5, 0) + korv::formatFixed(values[3], 15, 5) +
@@ -249,19 +306,19 @@ private:
         close();
     }
 
-    // Records up to the end of the file; a missing record (blank lines at the end, an empty file)
-    // or a node number the header does not have ends them.
+    // Records up to the end of the file; a node number the header does not have ends them.
     void readReactions() {
+        resizeReactions();
         korv::TextFileReader& in = open(rc.ReactionFile);
-        do {
-            const int node = in.readInteger();
+        while (!in.onlyBlanksLeft()) {
+            const int node = integer(in);
             if (node < 1 || node > nodeCount)
                 break;
             std::vector<double>& row = series.Reactions[node - 1][rc.Index];
             for (double& value : row)
-                value = in.readReal();
+                value = number(in);
             in.skipLine();
-        } while (!in.atEnd());
+        }
         close();
     }
 
@@ -282,18 +339,20 @@ private:
     const int caseCount;
     int nodeCount = 0;
     std::vector<int> points; // result points of each bar of the file
+    QString current;         // the file being read
 };
 
 } // namespace
 
-void ScanToMarker(korv::TextFileReader& file) {
+bool ScanToMarker(korv::TextFileReader& file) {
     while (!file.atEnd()) {
         const char first = file.readChar();
         if (first != '\n')
             file.skipLine();
         if (first == '#')
-            return;
+            return true;
     }
+    return false;
 }
 
 double LongestBar(const TSObjectList<TElement>& elements) {

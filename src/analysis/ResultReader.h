@@ -29,8 +29,8 @@ struct ResultCase {
 enum class ReadOutcome { Complete, ResultFileMissing };
 
 // Moves the reader to the start of the line after the next line whose first character is "#",
-// or to the end of the file.
-void ScanToMarker(korv::TextFileReader& file);
+// or to the end of the file; false when there was no such line.
+bool ScanToMarker(korv::TextFileReader& file);
 
 // The largest bar length, 0 without bars.
 double LongestBar(const TSObjectList<TElement>& elements);
@@ -38,10 +38,12 @@ double LongestBar(const TSObjectList<TElement>& elements);
 // Reads the three result files of one case into the series' arrays of the store and appends the
 // nodal displacement lines to the report. `file` is the shared reader, open on one file at a time
 // and closed afterwards. Returns ResultFileMissing, having stored what the member result file
-// held, when the nodal or the support reaction file does not exist; throws the reader's errors.
+// held, when the nodal or the support reaction file does not exist; throws the reader's errors,
+// and an Error naming the file when a file ends before its sections are complete.
 // Whatever the files hold, nothing is stored outside the arrays: the arrays are sized from the
-// member file's header and the series' case count (at least Index + 1), a reaction record whose
-// node number is not one of the header's nodes ends the reactions, and a call whose extremes
-// arrays do not fit the case count allocates them as the first call of a series does.
+// member file's header and the series' case count (at least Index + 1), once the files have
+// shown that they are large enough for the records those counts ask for; a reaction record
+// whose node number is not one of the header's nodes ends the reactions, and a call whose
+// extremes arrays do not fit the case count allocates them as the first call of a series does.
 ReadOutcome ReadCaseResults(const ResultCase& resultCase, ResultStore& store,
                             ProcessingReport& report, std::optional<korv::TextFileReader>& file);

@@ -4,6 +4,10 @@
 #include <QEventLoop>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace korv {
 
 namespace {
@@ -11,13 +15,26 @@ namespace {
 // The one run that may be active at a time, across all objects.
 bool someoneRunning = false;
 
+// A reason is one line; a program that writes more keeps only this much of it.
+constexpr qsizetype ErrorOutputLimit = 4096;
+
+// Runs in the child between fork and exec: the system kills it when this process ends, however
+// it ends. A parent that has already gone by then is not waited for.
+void dieWithParent(pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
+}
+
 } // namespace
 
+ExternalProgram::ExternalProgram() {
+    QObject::connect(&process, &QProcess::readyReadStandardError, &process,
+                     [this] { keepErrorOutput(); });
+}
+
 ExternalProgram::~ExternalProgram() {
-    if (isRunning()) {
-        process.kill();
-        process.waitForFinished();
-    }
+    stop();
     if (active)
         someoneRunning = false;
 }
@@ -43,8 +60,10 @@ bool ExternalProgram::start(const QString& fileName, const QString& workDir,
     process.setArguments({});
     process.setWorkingDirectory(workDir);
     process.setStandardInputFile(QProcess::nullDevice());
-    // Its messages (why a structure could not be solved) reach our own standard error.
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    const pid_t self = getpid();
+    process.setChildProcessModifier([self] { dieWithParent(self); });
+    errorOutput.clear();
     process.start();
     if (!process.waitForStarted())
         return false;
@@ -60,8 +79,29 @@ void ExternalProgram::wait() {
         // Quitting the application ends every event loop, this one too.
         loop.exec();
     }
-    if (!isRunning() && active)
+    stop();
+    keepErrorOutput();
+    if (active)
         active = someoneRunning = false;
+}
+
+void ExternalProgram::stop() {
+    if (!isRunning())
+        return;
+    process.kill();
+    process.waitForFinished(-1);
+}
+
+void ExternalProgram::keepErrorOutput() {
+    const QByteArray chunk = process.readAllStandardError();
+    errorOutput.append(chunk.left(ErrorOutputLimit - errorOutput.size()));
+}
+
+QString ExternalProgram::failureReason() const {
+    if (isRunning() || process.exitStatus() != QProcess::NormalExit || process.exitCode() == 0)
+        return {};
+    const qsizetype end = errorOutput.indexOf('\n');
+    return QString::fromUtf8(errorOutput.left(end < 0 ? errorOutput.size() : end)).trimmed();
 }
 
 } // namespace korv

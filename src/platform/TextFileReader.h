@@ -24,6 +24,8 @@ public:
     bool atEnd() const { return position >= data.size(); }
     // Nothing but characters of code 32 or less is left, so a number read now is the 0 of the end.
     bool onlyBlanksLeft() const;
+    // The bytes from the current position to the end of the file.
+    qsizetype bytesLeft() const { return data.size() - position; }
 
     // The rest of the current line, without its end, decoded from Windows-1252; then the reader
     // moves past the next line feed.

@@ -7,12 +7,16 @@
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -243,6 +247,88 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
 
     const QStringList& report = Form1->Report.entries();
     EXPECT_TRUE(report.contains("Permanente\r")) << report.join("\n").toStdString();
+}
+
+// A portal frame without supports is a mechanism: the real solver refuses it, and the user reads
+// why, with the numbers of the drawing, back in edit view with the model as it was.
+TEST_F(ProcessCommandTest, AModelTheSolverRefusesComesBackToEditViewWithTheReason) {
+    ASSERT_TRUE(QFile::link(QUENORO_EXE, exchange("quenoro.exe")));
+    portalFrame();
+    // Numbers with gaps, as after deletions: 11 to 14 and 21 to 23.
+    for (TElement* bar : *ElementList) {
+        bar->RWIndex += 20;
+        bar->RWNodeI += 10;
+        bar->RWNodeF += 10;
+    }
+    for (TNode* node : *NodeList) {
+        node->RWIndex += 10;
+        node->RWUX = node->RWUY = node->RWRotZ = 0;
+    }
+    hideTwoLayers();
+    choose("solta.lib");
+    answerAnalysisType(Form9->BitBtn1);
+    process();
+
+    const QStringList errors = boxTexts(korv::MessageKind::Error);
+    ASSERT_EQ(errors.size(), 1);
+    const QString prefix =
+        "Carregamento Básico 1: A estrutura é hipostática (mecanismo), livre em: ";
+    EXPECT_TRUE(errors[0].startsWith(prefix)) << errors[0].toStdString();
+    static const QRegularExpression named("(nó|elemento) ([0-9]+)");
+    int namedItems = 0;
+    for (const QRegularExpressionMatch& match : named.globalMatch(errors[0])) {
+        const int number = match.captured(2).toInt();
+        if (match.captured(1) == "nó")
+            EXPECT_TRUE(number >= 11 && number <= 14) << errors[0].toStdString();
+        else
+            EXPECT_TRUE(number >= 21 && number <= 23) << errors[0].toStdString();
+        ++namedItems;
+    }
+    EXPECT_GE(namedItems, 1) << errors[0].toStdString();
+    expectEditViewAsBefore();
+    EXPECT_EQ(NodeList->Count(), 4);
+    EXPECT_EQ(ElementList->Count(), 3);
+    EXPECT_EQ((*NodeList)[0]->RWIndex, 11);
+    QStringList left = QDir(exchange()).entryList(QDir::Files);
+    left.removeAll("quenoro.exe");
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+
+// Closing the window during a run, and agreeing to stop it, ends the program cleanly: no solver
+// left running, no exchange file left, the window closed.
+TEST_F(ProcessCommandTest, ClosingTheWindowDuringARunStopsTheSolverAndCloses) {
+    QFile script(exchange("quenoro.exe"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho $$ > ../pid.new\nmv ../pid.new ../pid\nexec sleep 600\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    portalFrame();
+    choose("portico.lib");
+    answerAnalysisType(Form9->BitBtn1);
+    const QString pidFile = start.path() + "/pid";
+    auto* closeBox = new QTimer(Form1);
+    QObject::connect(closeBox, &QTimer::timeout, closeBox, [closeBox, pidFile] {
+        if (!QFile::exists(pidFile))
+            return;
+        closeBox->stop();
+        QCloseEvent close;
+        QCoreApplication::sendEvent(Form1->windowHandle(), &close);
+    });
+    closeBox->start(10);
+    process();
+    delete closeBox;
+
+    EXPECT_EQ(boxTexts(korv::MessageKind::Confirmation),
+              QStringList{"Interromper o processamento e encerrar o programa?"});
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form1->HideCursor);
+    QFile pid(pidFile);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
+    EXPECT_NE(::kill(pid.readAll().trimmed().toInt(), 0), 0) << "the solver is gone";
+    QStringList left = QDir(exchange()).entryList(QDir::Files);
+    left.removeAll("quenoro.exe");
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }
 
 } // namespace

@@ -172,12 +172,74 @@ TEST_F(ResultReaderTest, SeriesMaximumFollowsEveryCase) {
 }
 
 // Missing numbers read as 0 and a missing marker ends the scan at the end of the file.
-TEST_F(ResultReaderTest, FileEndingEarlyLeavesZeros) {
-    put("esforcos", fixture("esforcos").left(fixture("esforcos").indexOf("5\r\n0 0 0 -2")));
-    read(basicCase());
-    EXPECT_EQ(store.BasicEffortAlong[0][0], (Row{2.0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(store.BasicEffortAlong[1][0], (Row{1.5, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(store.BasicDispAlong[1][0], (Row{0, 0.5, -0.02, 0.4, 0.2, -0.03, 0.5}));
+// A result file cut anywhere before the end of its last section, as by a solver that died while
+// writing it, is an error that names the file: no zeros pass for results.
+TEST_F(ResultReaderTest, AFileThatEndsBeforeItsSectionsAreCompleteIsAnError) {
+    // The length of a file up to the separator after its last needed number.
+    const auto through = [](const char* name, const QByteArray& last) {
+        return fixture(name).indexOf(last) + last.size() + 1;
+    };
+    const struct {
+        const char* name;
+        qsizetype complete;
+    } files[] = {
+        {"esforcos", through("esforcos", "1E-13")},
+        {"desnov", through("desnov", "1.25")},
+    };
+    for (const auto& f : files) {
+        const QByteArray whole = fixture(f.name);
+        for (qsizetype length = 0; length < f.complete; ++length) {
+            put(f.name, whole.left(length));
+            const QString message =
+                QString("O arquivo de resultados \"%1\" está incompleto.").arg(f.name);
+            try {
+                read(basicCase());
+                ADD_FAILURE() << f.name << " cut at " << length << " read as complete";
+            } catch (const korv::Error& error) {
+                EXPECT_EQ(error.message(), message) << f.name << " cut at " << length;
+            }
+            file.reset();
+        }
+        put(f.name, whole.left(f.complete));
+        EXPECT_EQ(read(basicCase()), ReadOutcome::Complete) << f.name;
+        put(f.name, whole);
+    }
+
+    for (const QByteArray reactions : {"3 1 2 3\r\n1", "3 1 2 3\r\n1 4 5", "3"}) {
+        put("fort.22", reactions);
+        EXPECT_THROW(read(basicCase()), korv::Error) << reactions.toStdString();
+        file.reset();
+    }
+}
+
+// Counts that the file does not back size nothing: a few bytes claiming a hundred million bars,
+// a bar of three hundred million segments or a hundred million nodes are refused at once.
+TEST_F(ResultReaderTest, CountsTheFileDoesNotHoldSizeNothing) {
+    const struct {
+        QByteArray members;
+        QByteArray nodal;
+        const char* incomplete;
+    } claims[] = {
+        {"#\n3 100000000\n#\n#\n1 2\n", fixture("desnov"), "esforcos"},
+        {"#\n3 1\n#\n0 0 0 0 0 0\n#\n1 300000000\n#\n\n0 0 0 1\n", fixture("desnov"), "esforcos"},
+        {"#\n100000000 0\n#\n#\n#\n\n#\n\n#\n\n", fixture("desnov"), "desnov"},
+    };
+    for (const auto& claim : claims) {
+        put("esforcos", claim.members);
+        put("desnov", claim.nodal);
+        store = ResultStore();
+        try {
+            read(basicCase());
+            ADD_FAILURE() << claim.members.toStdString() << " read as complete";
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(
+                error.message(),
+                QString("O arquivo de resultados \"%1\" está incompleto.").arg(claim.incomplete));
+        }
+        file.reset();
+        EXPECT_TRUE(store.BasicEffortAlong.empty());
+        EXPECT_TRUE(store.BasicReactions.empty());
+    }
 }
 
 TEST_F(ResultReaderTest, LaterCasesKeepEarlierRowsAndRerunsRebuildTheirOwn) {
@@ -258,7 +320,7 @@ TEST_F(ResultReaderTest, MissingNodalOrReactionFileIsReported) {
 }
 
 TEST_F(ResultReaderTest, TextThatIsNoNumberIsAnInputOutputError) {
-    put("desnov", "#\n#\n1 0 0 abc 0 0\n");
+    put("desnov", "#\n#\n1 0 0 abc 0 0\n2 0 0 0 0 0\n3 0 0 0 0 0\n");
     try {
         read(basicCase());
         FAIL() << "no error";

@@ -1,11 +1,18 @@
 // The solver runs of one processing command, with shell scripts standing in for the solver.
 #include "RunFixture.h"
 
+#include "analysis/CloseDuringRun.h"
 #include "analysis/ExchangeFiles.h"
 #include "app/Forms.h"
 #include "platform/Error.h"
 
+#include <QCloseEvent>
 #include <QTextEdit>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+
+#include <csignal>
 
 namespace {
 
@@ -36,6 +43,15 @@ protected:
             qEnvironmentVariable("KORV_SOURCE_DIR") + "/tests/analysis/fixtures/";
         for (const QString& name : results)
             body += "cp '" + (fixtures + name).toUtf8() + "' .\n";
+        QFile script(exchange("quenoro.exe"));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\n" + body);
+        script.close();
+        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    }
+
+    // A solver made of the shell commands `body`.
+    void solverDoing(const QByteArray& body) {
         QFile script(exchange("quenoro.exe"));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\n" + body);
@@ -160,6 +176,112 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
     combinations({});
     EXPECT_THROW(Form1->CreateFile(), korv::Error);
     EXPECT_TRUE(leftInExchange().isEmpty());
+}
+
+// A solver that refuses the model says why on its standard error: the command ends with that
+// reason, in the user's numbers, and the program goes on. Only a solver that leaves neither
+// results nor a reason ends the program.
+TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
+    (*NodeList)[2]->RWIndex = 7;
+    (*ElementList)[1]->RWNodeF = 7;
+    (*ElementList)[1]->RWIndex = 5;
+    basicLoadCases({"Permanente", "Vento"});
+    const struct {
+        QByteArray solver;
+        QString error; // empty: the program ends
+    } cases[] = {
+        {"echo 'O nó 3 recebe um momento, mas nenhum elemento resiste à sua rotação.' >&2\n"
+         "echo 'mais texto' >&2\nexit 1\n",
+         "Carregamento Básico 1: O nó 7 recebe um momento, mas nenhum elemento resiste à sua "
+         "rotação."},
+        {"echo 'O elemento 2 tem comprimento nulo.' >&2\nexit 1\n",
+         "Carregamento Básico 1: O elemento 5 tem comprimento nulo."},
+        {"exit 1\n", ""},
+        {"echo 'a meio' >&2\nkill -SEGV $$\n", ""},
+    };
+    for (const auto& c : cases) {
+        solverDoing("cp default.lib ../run$(ls .. | grep -c '^run').lib\n" + c.solver);
+        boxes.clear();
+        if (c.error.isEmpty()) {
+            EXPECT_THROW(Form1->CreateFile(), ProgramEnded) << c.solver.toStdString();
+            EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
+            DeleteExchangeFiles(start.path());
+        } else {
+            try {
+                Form1->CreateFile();
+                ADD_FAILURE() << "no error";
+            } catch (const korv::Error& error) {
+                EXPECT_EQ(error.message(), c.error);
+            }
+            EXPECT_TRUE(boxes.isEmpty());
+            EXPECT_TRUE(leftInExchange().isEmpty());
+        }
+        EXPECT_EQ(runs(), 1) << "no further runs";
+        QDir(start.path()).remove("run0.lib");
+    }
+    EXPECT_EQ(programEnds, 2);
+    EXPECT_EQ(NodeList->Count(), 3);
+    EXPECT_EQ(ElementList->Count(), 2);
+}
+
+// A solver that died half-way through its member result file: its results are not taken for
+// valid, and the command ends with the message.
+TEST_F(SolverRunsTest, AHalfWrittenResultFileEndsTheCommandWithItsMessage) {
+    solverLeaving({"desnov", "fort.22"});
+    QFile script(exchange("quenoro.exe"));
+    ASSERT_TRUE(script.open(QIODevice::Append));
+    script.write("head -c 300 '" + qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() +
+                 "/tests/analysis/fixtures/esforcos' > esforcos\n");
+    script.close();
+    basicLoadCases({"Permanente"});
+    try {
+        Form1->CreateFile();
+        FAIL() << "no error";
+    } catch (const korv::Error& error) {
+        EXPECT_EQ(error.message(), "O arquivo de resultados \"esforcos\" está incompleto.");
+    }
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(leftInExchange().isEmpty());
+}
+
+// The close box of the main window during a run asks first; the solver is stopped only when the
+// user agrees, and then the run ends at once, leaving nothing behind.
+TEST_F(SolverRunsTest, TheCloseBoxDuringARunAsksThenStopsTheSolver) {
+    Form1->winId(); // the window system's window, which receives the close box's request
+    solverDoing("echo $$ > ../pid.new\nmv ../pid.new ../pid\nexec sleep 600\n");
+    basicLoadCases({"Permanente", "Vento"});
+    const QString pidFile = start.path() + "/pid";
+    pid_t solver = 0;
+    bool runningAfterRefusal = false;
+    auto* closeBox = new QTimer(Form1);
+    QObject::connect(closeBox, &QTimer::timeout, closeBox, [&] {
+        if (!QFile::exists(pidFile))
+            return;
+        QFile file(pidFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        solver = file.readAll().trimmed().toInt();
+        // The window system's close request, as the close box sends it.
+        QCloseEvent first;
+        answer = false;
+        QCoreApplication::sendEvent(Form1->windowHandle(), &first);
+        runningAfterRefusal = ::kill(solver, 0) == 0;
+        answer = true;
+        QCloseEvent second;
+        QCoreApplication::sendEvent(Form1->windowHandle(), &second);
+        closeBox->stop();
+    });
+    closeBox->start(10);
+    EXPECT_THROW(Form1->CreateFile(), RunStopped);
+    delete closeBox;
+
+    const QString question = "Interromper o processamento e encerrar o programa?";
+    EXPECT_EQ(boxTexts(korv::MessageKind::Confirmation), QStringList({question, question}));
+    EXPECT_TRUE(runningAfterRefusal) << "refused: the run went on";
+    ASSERT_NE(solver, 0);
+    EXPECT_NE(::kill(solver, 0), 0) << "the solver was stopped and waited for";
+    EXPECT_TRUE(leftInExchange().isEmpty());
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(Form1->MSG->toPlainText(), "\n\nCarregamento Básico 1: Processando...");
 }
 
 TEST_F(SolverRunsTest, ScanMovesTheSharedReaderPastTheNextMarker) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -38,6 +43,32 @@ protected:
             return false;
         program.wait();
         return true;
+    }
+
+    // A program that tells its process number and then sleeps for ten minutes; returns once it
+    // has told it.
+    pid_t startSleeper(korv::ExternalProgram& program) {
+        writeScript(exchangeDir, "echo $$ > pid.new\nmv pid.new pid\nexec sleep 600\n");
+        if (!program.start("quenoro.exe", exchangeDir, ownDir))
+            return 0;
+        while (!QFile::exists(exchangeDir + "/pid"))
+            QThread::msleep(5);
+        return sleeperPid();
+    }
+    pid_t sleeperPid() const { return exchangeFile("pid").trimmed().toInt(); }
+
+    // Gone, or a zombie that no longer runs, within a few seconds.
+    static bool ended(pid_t pid) {
+        for (int tries = 0; tries < 500; ++tries) {
+            QFile stat(QString("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray text = stat.readAll();
+            if (text.mid(text.lastIndexOf(')') + 2, 1) == "Z")
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
     }
 
     QTemporaryDir root;
@@ -98,6 +129,68 @@ TEST_F(ExternalProgramTest, OneProgramRunsAtATime) {
     EXPECT_FALSE(second.start("quenoro.exe", exchangeDir, ownDir));
     first.wait();
     EXPECT_TRUE(run(second));
+}
+
+// Why the program gave up: the first line of its standard error, only when it ended by itself
+// with an error code.
+TEST_F(ExternalProgramTest, TheReasonIsTheFirstLineOfAnEndWithAnErrorCode) {
+    const struct {
+        QByteArray script;
+        QString reason;
+    } cases[] = {
+        {"echo 'O nó 3 recebe um momento.' >&2\necho segunda >&2\nexit 1\n",
+         "O nó 3 recebe um momento."},
+        {"printf 'sem fim de linha' >&2\nexit 2\n", "sem fim de linha"},
+        {"echo aviso >&2\n", ""},
+        {"exit 1\n", ""},
+        {"echo 'a meio' >&2\nkill -KILL $$\n", ""},
+        {"head -c 100000 /dev/zero | tr '\\0' x >&2\nexit 1\n", QString(4096, 'x')},
+    };
+    for (const auto& c : cases) {
+        writeScript(exchangeDir, c.script);
+        korv::ExternalProgram program;
+        ASSERT_TRUE(run(program));
+        EXPECT_EQ(program.failureReason(), c.reason) << c.script.toStdString();
+    }
+}
+
+// However this program ends while the other one runs, the other one does not outlive it.
+TEST_F(ExternalProgramTest, NeverOutlivesThisProgram) {
+    {
+        korv::ExternalProgram program;
+        ASSERT_NE(startSleeper(program), 0);
+    }
+    EXPECT_TRUE(ended(sleeperPid())) << "its object went";
+
+    const struct {
+        const char* how;
+        std::function<void(korv::ExternalProgram&)> end;
+        std::function<bool(int)> status;
+    } ends[] = {
+        {"the application quit during the wait",
+         [](korv::ExternalProgram& program) {
+             QTimer::singleShot(20, [] { QCoreApplication::exit(0); });
+             program.wait();
+             std::_Exit(program.isRunning() ? 1 : 0);
+         },
+         testing::ExitedWithCode(0)},
+        {"exit without unwinding", [](korv::ExternalProgram&) { std::_Exit(0); },
+         testing::ExitedWithCode(0)},
+        {"killed", [](korv::ExternalProgram&) { std::raise(SIGKILL); },
+         testing::KilledBySignal(SIGKILL)},
+    };
+    for (const auto& end : ends) {
+        QFile::remove(exchangeDir + "/pid");
+        EXPECT_EXIT(
+            {
+                korv::ExternalProgram program;
+                startSleeper(program);
+                end.end(program);
+            },
+            end.status, "");
+        ASSERT_NE(sleeperPid(), 0) << end.how;
+        EXPECT_TRUE(ended(sleeperPid())) << end.how;
+    }
 }
 
 } // namespace
