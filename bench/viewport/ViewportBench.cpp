@@ -1,7 +1,9 @@
-// Times the main window's viewport on a 10 000-bar model, zoomed to fit and with every label
-// shown: a pointer move in edit view (hover pick, snapping, readout and the repaint of the
-// viewport), Zoom All with the re-sizing of every node and bar, and drawing one more bar.
-// Run it in the run folder (the load pictures lie there), on a real or a virtual display.
+// Times the main window's viewport on a model of square bays (10 000 bars, or the number given as
+// the argument), zoomed to fit and with every label shown: a pointer move in edit view (hover
+// pick, snapping, readout and the repaint of the viewport), a pan, Zoom All with the re-sizing of
+// every node and bar, drawing one more bar, and picking every bar with one rectangle and deleting
+// them all. Run it in the run folder (the load pictures lie there), on a real or a virtual display:
+//     viewport_bench [bars]
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "model/ModelLists.h"
@@ -14,27 +16,45 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <vector>
 
 namespace {
 
+// Wall-clock times, and the processor time of this thread, which a machine shared with other work
+// disturbs far less.
 struct Spread {
     double median;
     double worst;
+    double processor = -1; // median, in ms
 };
 
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 Spread timesOf(int repeats, const std::function<void(int)>& work) {
-    std::vector<double> times;
+    std::vector<double> times, processor;
     for (int i = 0; i < repeats; ++i) {
         QElapsedTimer timer;
+        const double start = threadMilliseconds();
         timer.start();
         work(i);
         times.push_back(timer.nsecsElapsed() / 1e6);
+        processor.push_back(threadMilliseconds() - start);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+    return {median(times), *std::max_element(times.begin(), times.end()), median(processor)};
 }
 
 void drawBar(TForm1& form, float x0, float y0, float x1, float y1) {
@@ -43,9 +63,9 @@ void drawBar(TForm1& form, float x0, float y0, float x1, float y1) {
     form.NodeLine(0);
 }
 
-// A lattice of square bays, horizontal and vertical bars, 10 000 bars in all.
+// A lattice of square bays, horizontal and vertical bars.
 void buildFrame(TForm1& form, int bars) {
-    const int side = 71;
+    const int side = int(std::ceil(std::sqrt(bars / 2.0)));
     for (int row = 0; row <= side && ElementList->Count() < bars; ++row)
         for (int column = 0; column < side && ElementList->Count() < bars; ++column) {
             drawBar(form, column * 5.0f, row * 5.0f, (column + 1) * 5.0f, row * 5.0f);
@@ -65,6 +85,8 @@ void settle(TForm1& form) {
 // A limit of 0: a figure for context, with no target of its own.
 void report(const char* what, const Spread& spread, double limit) {
     std::printf("%-52s median %7.2f ms, worst %7.2f ms", what, spread.median, spread.worst);
+    if (spread.processor >= 0)
+        std::printf(", processor %7.2f ms", spread.processor);
     if (limit > 0)
         std::printf(" (limit %.0f ms)", limit);
     std::printf("\n");
@@ -86,9 +108,38 @@ void pointerMoves(TForm1& form, const char* what) {
         handling.push_back(handler.nsecsElapsed() / 1e6);
         settle(form);
     });
-    std::sort(handling.begin(), handling.end());
-    report(what, whole, 16);
-    report("  of which handling the move", {handling[handling.size() / 2], handling.back()}, 0);
+    report(what, whole, 8);
+    report("  of which handling the move",
+           {median(handling), *std::max_element(handling.begin(), handling.end())}, 0);
+}
+
+void send(TForm1& form, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+          Qt::MouseButtons held) {
+    korv::scene::Viewer* viewer = form.GLSceneViewer;
+    QMouseEvent event(type, at, viewer->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(viewer, &event);
+}
+
+void click(TForm1& form, const QPointF& at) {
+    send(form, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    send(form, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Right-button drags across the viewport, each move handled and the viewport repainted.
+void pans(TForm1& form) {
+    korv::scene::Viewer* viewer = form.GLSceneViewer;
+    const QPointF start(viewer->width() / 2.0, viewer->height() / 2.0);
+    send(form, QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton);
+    QPointF at = start;
+    report("pan, one pointer move with the right button",
+           timesOf(100,
+                   [&](int i) {
+                       at += QPointF(i % 20 < 10 ? 3 : -3, i % 40 < 20 ? 2 : -2);
+                       send(form, QEvent::MouseMove, at, Qt::NoButton, Qt::RightButton);
+                       settle(form);
+                   }),
+           8);
+    send(form, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
 }
 
 } // namespace
@@ -96,6 +147,7 @@ void pointerMoves(TForm1& form, const char* what) {
 int main(int argc, char** argv) {
     CreateModelLists();
     QApplication app(argc, argv);
+    const int bars = argc > 1 ? std::atoi(argv[1]) : 10000;
     CreateForms();
     TForm1& form = *Form1;
     form.show();
@@ -104,7 +156,7 @@ int main(int argc, char** argv) {
 
     QElapsedTimer building;
     building.start();
-    buildFrame(form, 10000);
+    buildFrame(form, bars);
     std::printf("%d bars, %d nodes built in %.0f ms; viewport %d x %d pixels\n",
                 ElementList->Count(), NodeList->Count(), building.nsecsElapsed() / 1e6,
                 form.GLSceneViewer->width(), form.GLSceneViewer->height());
@@ -112,7 +164,7 @@ int main(int argc, char** argv) {
     report("Zoom All (centre, fit, re-size every node and bar)",
            timesOf(10, [&](int) { form.Zoom_AllExecute(); }), 100);
     report("repaint of the whole model with its labels",
-           timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
+           timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), bars > 10000 ? 33 : 16);
     form.v2->trigger();
     form.v3->trigger();
     report("repaint of the whole model without labels",
@@ -131,6 +183,10 @@ int main(int argc, char** argv) {
     pointerMoves(form, "pointer move, grid snap, grid shown");
     form.SpeedButton5->click(); // "Snp Pt"
     pointerMoves(form, "pointer move, node snap, grid shown");
+    form.SpeedButton5->click();
+    form.SpeedButton4->click();
+    form.SpeedButton3->click();
+    pans(form);
 
     int next = 0;
     report("drawing one more bar (two new nodes)",
@@ -142,6 +198,21 @@ int main(int argc, char** argv) {
            5);
     report("drawing one more bar (to an existing node)",
            timesOf(50, [&](int i) { drawBar(form, 0, 0, -1000.0f - i, 7.0f); }), 5);
+
+    // The "Mouse" tool picks every bar and node with a rectangle around the whole model.
+    form.Zoom_AllExecute();
+    settle(form);
+    form.SpeedButton1->click();
+    click(form, QPointF(1, 1));
+    const QPointF corner(viewer->width() - 2, viewer->height() - 2);
+    send(form, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    const int picked = ElementList->Count();
+    report("rectangle pick of every node and bar", timesOf(1, [&](int) { click(form, corner); }),
+           0);
+    report("deleting every picked bar (\"Excluir\")",
+           timesOf(1, [&](int) { form.SpeedButton10->click(); }), 300);
+    std::printf("%d bars deleted, %d left, %d nodes left\n", picked - ElementList->Count(),
+                ElementList->Count(), NodeList->Count());
 
     DestroyForms();
     return 0;

@@ -43,6 +43,8 @@ public:
 
     // Each part under its scene group of the context.
     void PlaceParts();
+    // The parts that still live (their scene groups may have gone first).
+    std::vector<korv::scene::Object*> LiveParts() const { return ownParts.objects(); }
     // A hinge disc is shown when its hinge flag is 1.
     void ShowHingeDiscs();
     // A load plane is shown when its name list is not empty.

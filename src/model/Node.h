@@ -41,6 +41,8 @@ public:
     int ObjExist(const QString& name, int kind) const;
 
     korv::scene::Lines* Symbol(NodeSymbol symbol) const { return this->*SymbolFields[int(symbol)]; }
+    // The symbol lines that still live (their scene groups may have gone first).
+    std::vector<korv::scene::Object*> LiveSymbols() const { return ownSymbols.objects(); }
     // Support lines under the context's Vinculacao, load lines under NLoad, in the order of Build.
     void PlaceSymbols();
     int RestraintCode() const { return 100 * RWUX + 10 * RWUY + RWRotZ; }

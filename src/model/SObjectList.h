@@ -39,6 +39,9 @@ public:
         forgetPositions();
         other.forgetPositions();
     }
+    // Takes out, in one pass, every item for which `leaves` holds; the others keep their order.
+    // Frees nothing, as Delete.
+    template <class Test> void DeleteIf(Test leaves) { std::erase_if(items, leaves); }
 
     // Frees front to back; while an item is freed the list already no longer holds it.
     void Clear() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_map>
 
 namespace korv::scene {
 
@@ -71,6 +72,27 @@ std::unique_ptr<Object> Object::takeChild(int index) {
     Object* taken = child(index);
     taken->detachFromParent();
     return std::unique_ptr<Object>(taken);
+}
+
+void Object::detachAll(const std::vector<Object*>& objects) {
+    // Below this many, searching from the end for each costs less than a pass over all children.
+    constexpr std::size_t onePassFrom = 16;
+    std::unordered_map<Object*, std::vector<Object*>> leaving;
+    for (Object* object : objects)
+        if (object->parent_)
+            leaving[object->parent_].push_back(object);
+    for (auto& [parent, children] : leaving) {
+        if (children.size() < onePassFrom) {
+            for (Object* child : children)
+                child->detachFromParent();
+            continue;
+        }
+        parent->structureChanged();
+        for (Object* child : children)
+            child->parent_ = nullptr;
+        std::erase_if(parent->children_,
+                      [parent = parent](const Object* child) { return child->parent_ != parent; });
+    }
 }
 
 void Object::deleteChildren() {

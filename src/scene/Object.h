@@ -50,6 +50,9 @@ public:
     void moveChild(int from, int to);
     // Detaches the child at index and hands it to the caller.
     std::unique_ptr<Object> takeChild(int index);
+    // Detaches every object of the list from its parent; the caller then owns them. Many children
+    // leaving one parent go in one pass over its children rather than a search for each.
+    static void detachAll(const std::vector<Object*>& objects);
     void deleteChildren();
     // Creates a child of type T at the end of the children.
     template <class T, class... Args> T* add(Args&&... args) {

@@ -11,6 +11,14 @@ bool PickList::contains(const Object* object) const {
                                  [object](const auto& hit) { return *hit == object; });
 }
 
+std::vector<Object*> PickList::objects() const {
+    std::vector<Object*> live;
+    for (const auto& hit : hits_)
+        if (*hit)
+            live.push_back(*hit);
+    return live;
+}
+
 void PickList::append(Object* object) {
     hits_.push_back(object->tracker());
 }

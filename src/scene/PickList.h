@@ -15,6 +15,8 @@ public:
     bool isEmpty() const { return hits_.empty(); }
     Object* hit(int index) const { return *hits_.at(static_cast<std::size_t>(index)); }
     bool contains(const Object* object) const;
+    // The hits whose objects still live, in order.
+    std::vector<Object*> objects() const;
     void append(Object* object);
     void clear() { hits_.clear(); }
 

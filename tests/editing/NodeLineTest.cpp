@@ -127,6 +127,42 @@ TEST_F(NodeLineTest, DeleteToolDeletesTheSelectedBars) {
     EXPECT_TRUE(form->Selection->isEmpty());
 }
 
+TEST_F(NodeLineTest, DeleteToolDeletesManyBarsAsOneByOne) {
+    // A comb: a spine of 30 bars (1 to 30) with a tooth (31 to 61) under each of its 31 nodes.
+    for (int i = 0; i < 30; ++i)
+        drawBar(10.0f * i, 0, 10.0f * (i + 1), 0);
+    for (int i = 0; i <= 30; ++i)
+        drawBar(10.0f * i, 0, 10.0f * i, -5);
+    // Every tooth but the first, last first, then the spine from its tenth bar on, and a node.
+    form->Selection.emplace();
+    for (int i = 60; i > 30; --i)
+        form->Selection->append(bar(i));
+    for (int i = 9; i < 30; ++i)
+        form->Selection->append(bar(i));
+    form->Selection->append(node(0));
+    QTest::mouseClick(form->SpeedButton10, Qt::LeftButton);
+
+    EXPECT_EQ(barNumbers(), (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 31}));
+    EXPECT_EQ(nodeNumbers(), (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 32}));
+    EXPECT_EQ(node(0)->RWConec, (QStringList{"LineName1", "LineName31"}));
+    EXPECT_EQ(node(9)->RWConec, QStringList{"LineName9"});
+    // The scene holds exactly the rest, in list order, with their symbols and parts.
+    for (int i = 0; i < ElementList->Count(); ++i)
+        EXPECT_EQ(form->Elements->child(i), bar(i));
+    for (int i = 0; i < NodeList->Count(); ++i)
+        EXPECT_EQ(form->Nodes->child(i), node(i));
+    EXPECT_EQ(form->Elements->childCount(), 10);
+    EXPECT_EQ(form->Nodes->childCount(), 11);
+    EXPECT_EQ(form->Vinculacao->childCount(), 9 * 11);
+    EXPECT_EQ(form->NLoad->childCount(), 6 * 11);
+    EXPECT_EQ(form->DLoad->childCount(), 3 * 10);
+    EXPECT_EQ(form->Rotula->childCount(), 2 * 10);
+    EXPECT_EQ(form->MemberOrientation->childCount(), 10);
+    EXPECT_EQ(form->Diagram->childCount(), 4 * 10);
+    EXPECT_EQ(form->Vinculacao->child(9)->name(), "NodeName2QVinc");
+    EXPECT_TRUE(form->Selection->isEmpty());
+}
+
 TEST_F(NodeLineTest, DeleteToolWithOnlyNodesSelectedDeletesNothing) {
     drawBar(0, 0, 10, 0);
     select({node(0), node(1)});

@@ -219,4 +219,17 @@ TEST_F(Picking, DeletedAndDetachedObjectsAreNoLongerHit) {
     delete loose;
 }
 
+TEST_F(Picking, ObjectsDetachedTogetherAreNoLongerHit) {
+    auto* group = make<Group>("group");
+    std::vector<Object*> leaving;
+    for (int i = 0; i < 40; ++i)
+        leaving.push_back(make<Sphere>(QString::number(i), group));
+    make<Sphere>("staying", group);
+    EXPECT_EQ(hover(pixel(0, 0)).size(), 41);
+    Object::detachAll(leaving);
+    EXPECT_EQ(hover(pixel(0, 0)), QStringList{"staying"});
+    for (Object* object : leaving)
+        delete object;
+}
+
 } // namespace

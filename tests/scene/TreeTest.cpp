@@ -56,6 +56,33 @@ TEST(SceneTree, DeletingAnObjectTakesItOutOfItsParent) {
     EXPECT_EQ(childNames(group), QStringList({"c"}));
 }
 
+TEST(SceneTree, DetachingManyObjectsAtOnceKeepsTheOthersInOrder) {
+    // A few leave one by one, many in one pass over the children; both keep the rest in order.
+    for (const int leavingCount : {2, 40}) {
+        Group group, other;
+        std::vector<Object*> leaving;
+        QStringList staying;
+        for (int i = 0; i < 3 * leavingCount; ++i) {
+            Sphere* sphere = namedSphere(group, QString::number(i));
+            if (i % 3 == 1)
+                staying << sphere->name();
+            else if (int(leaving.size()) < leavingCount)
+                leaving.push_back(sphere);
+            else
+                staying << sphere->name();
+        }
+        leaving.push_back(namedSphere(other, "elsewhere"));
+        Object::detachAll(leaving);
+        EXPECT_EQ(childNames(group), staying) << leavingCount;
+        EXPECT_EQ(other.childCount(), 0);
+        for (Object* object : leaving) {
+            EXPECT_EQ(object->parent(), nullptr);
+            delete object;
+        }
+        EXPECT_EQ(childNames(group), staying) << leavingCount;
+    }
+}
+
 TEST(SceneTree, SetParentMovesAnObjectToTheEndOfItsNewParent) {
     Group from, to;
     Sphere* moving = namedSphere(from, "m");
