@@ -23,7 +23,8 @@ public:
     virtual void drawPoint(const QVector3D& point) = 0;
     virtual void drawLine(const QVector3D& from, const QVector3D& to) = 0;
     // A short text in the 10-pixel sans font, its baseline starting at the pixel of the point
-    // moved by the offset (pixels, x right, y up).
+    // moved by the offset (pixels, x right, y up). A text that would overlap one the layer has
+    // drawn before in the same frame is left out, so that crowded labels stay readable.
     virtual void drawText(const QVector3D& point, const QString& text,
                           const QPointF& pixelOffset = QPointF()) = 0;
 };

@@ -21,6 +21,9 @@ LabelTexts::LabelTexts() : font_(QStringLiteral("Sans Serif")) {
     above_ = metrics.ascent();
     below_ = metrics.descent();
     overhang_ = font_.pixelSize();
+    const QFontMetricsF exact(font_);
+    for (std::size_t c = 0; c < advances_.size(); ++c)
+        advances_[c] = exact.horizontalAdvance(QChar(char16_t(c)));
 }
 
 void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QString& text,
@@ -35,6 +38,22 @@ void LabelTexts::draw(QPainter& painter, const QPointF& baselineStart, const QSt
 Box LabelTexts::reach(const QPointF& baselineStart, const QString& text) const {
     const double x = baselineStart.x(), y = baselineStart.y();
     return Box{x, y - above_, x + text.size() * widest_, y + below_}.inflated(overhang_);
+}
+
+Box LabelTexts::room(const QPointF& baselineStart, const QString& text) const {
+    double lead = 0, advance = 0;
+    bool blanks = true;
+    for (const QChar c : text) {
+        const double width = c.unicode() < advances_.size()
+                                 ? advances_[c.unicode()]
+                                 : QFontMetricsF(font_).horizontalAdvance(c);
+        advance += width;
+        blanks = blanks && c == u' ';
+        if (blanks)
+            lead = advance;
+    }
+    const double x = baselineStart.x(), y = baselineStart.y();
+    return Box{x + lead, y - above_, x + advance, y + below_};
 }
 
 const LabelTexts::Picture& LabelTexts::picture(const QString& text, const QColor& color) {

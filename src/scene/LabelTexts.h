@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPair>
 
+#include <array>
+
 class QPainter;
 
 namespace korv::scene {
@@ -24,6 +26,11 @@ public:
     // from the font's extremes instead of the text's own picture, so that the many texts far from
     // a small repaint cost no look-up.
     Box reach(const QPointF& baselineStart, const QString& text) const;
+    // The room the text takes from its first character that is not a blank to the end of its
+    // advance, and from the font's ascent above the baseline to its descent below: where a
+    // neighbouring text would crowd it. Worked out from the characters' advances, without a
+    // look-up of the text.
+    Box room(const QPointF& baselineStart, const QString& text) const;
 
 private:
     struct Picture {
@@ -38,6 +45,7 @@ private:
     double above_;
     double below_;
     double overhang_;
+    std::array<double, 256> advances_; // of the Latin-1 characters
     QHash<QPair<QString, QRgb>, Picture> pictures_;
 };
 

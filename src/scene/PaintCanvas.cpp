@@ -9,8 +9,9 @@
 
 namespace korv::scene {
 
-PaintCanvas::PaintCanvas(QPainter& painter, const Affine& toPixel, const RepaintArea& area)
-    : painter_(painter), toPixel_(toPixel), area_(area) {}
+PaintCanvas::PaintCanvas(QPainter& painter, const Affine& toPixel, const RepaintArea& area,
+                         const Box& viewport)
+    : painter_(painter), toPixel_(toPixel), area_(area), room_(viewport) {}
 
 void PaintCanvas::drawPoint(const QVector3D& point) {
     // Points cover whole pixels, as a rasterised square point would.
@@ -35,7 +36,8 @@ void PaintCanvas::drawText(const QVector3D& point, const QString& text, const QP
     static LabelTexts labels;
     const QPointF p = toPixel_.map(point.x(), point.y());
     const QPointF baselineStart(p.x() + offset.x(), p.y() - offset.y());
-    if (area_.mayTouch(labels.reach(baselineStart, text)))
+    if (room_.place(labels.room(baselineStart, text)) &&
+        area_.mayTouch(labels.reach(baselineStart, text)))
         labels.draw(painter_, baselineStart, text, color_);
 }
 

@@ -25,6 +25,16 @@ QTransform toQTransform(const Affine& a) {
     return QTransform(a.sx, 0, 0, a.sy, a.ox, a.oy);
 }
 
+std::vector<QLineF>& strokeBuffer() {
+    static std::vector<QLineF> strokes;
+    return strokes;
+}
+
+std::vector<QPointF>& pointBuffer() {
+    static std::vector<QPointF> points;
+    return points;
+}
+
 } // namespace
 
 Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
@@ -32,7 +42,10 @@ Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& v
     : painter_(painter), worldToPixel_(worldToPixel), viewport_{0.0, 0.0, double(viewport.width()),
                                                                 double(viewport.height())},
       area_(repainted),
-      partial_(!QRegion(QRect(QPoint(), viewport)).subtracted(repainted).isEmpty()) {}
+      partial_(!QRegion(QRect(QPoint(), viewport)).subtracted(repainted).isEmpty()),
+      strokes_(strokeBuffer()), points_(pointBuffer()) {
+    strokes_.clear();
+}
 
 Renderer::~Renderer() = default;
 
@@ -180,7 +193,7 @@ void Renderer::drawPlane(const Plane& plane, const Affine& toPixel) {
 void Renderer::drawLayer(const DirectLayer& layer, const Affine& toPixel) {
     flushStrokes();
     painter_.save();
-    PaintCanvas canvas(painter_, toPixel, area_);
+    PaintCanvas canvas(painter_, toPixel, area_, viewport_);
     layer.render(canvas);
     painter_.restore();
 }

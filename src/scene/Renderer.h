@@ -56,10 +56,12 @@ private:
     Box viewport_;
     RepaintArea area_;
     bool partial_;
-    std::vector<QLineF> strokes_;
+    // Kept from frame to frame (one GUI thread draws): a large model's frame gathers a megabyte of
+    // strokes, and fresh memory for it at every frame costs more than drawing them.
+    std::vector<QLineF>& strokes_;
     QColor strokeColor_;
     float strokeWidth_ = 0.0f;
-    std::vector<QPointF> points_;
+    std::vector<QPointF>& points_;
 };
 
 } // namespace korv::scene

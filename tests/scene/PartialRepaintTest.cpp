@@ -119,6 +119,10 @@ protected:
             for (int i = 0; i < 60; ++i)
                 canvas.drawText(QVector3D(float(i % 10 * 11 - 50), float(i / 10 * 12 - 35), 0),
                                 QString::asprintf("%5d", i * 37), QPointF(1, 2));
+            // A crowd, which the layer thins.
+            for (int i = 0; i < 40; ++i)
+                canvas.drawText(QVector3D(float(i % 8 * 2 + 5), float(i / 8 * 1.5 + 10), 0),
+                                QString::asprintf("%5d", i * 7), QPointF(1, 2));
         });
     }
 

@@ -151,6 +151,32 @@ TEST_F(Snapshot, DirectLayersDrawPointsLinesAndTextsInTheirFrame) {
     EXPECT_GT(dark, 5);
 }
 
+TEST_F(Snapshot, ALayerLeavesOutTextsThatWouldCrowdTextsItHasDrawn) {
+    using Texts = std::vector<std::pair<QVector3D, QString>>;
+    // Each list of texts drawn by a layer of its own.
+    const auto picture = [this](const std::vector<Texts>& layers) {
+        scene.root().deleteChildren();
+        for (const Texts& texts : layers)
+            scene.root().add<DirectLayer>()->setRender([texts](DirectCanvas& canvas) {
+                canvas.setColor({0, 0, 0, 1});
+                for (const auto& [point, text] : texts)
+                    canvas.drawText(point, text);
+            });
+        return viewer.snapshot();
+    };
+    const std::pair<QVector3D, QString> first{{0, 0, 0}, "  11"};
+    const std::pair<QVector3D, QString> apart{{20, 0, 0}, "  22"};    // 80 pixels right
+    const std::pair<QVector3D, QString> below{{0, -4, 0}, "  33"};    // 16 pixels lower
+    const std::pair<QVector3D, QString> crowding{{1, -1, 0}, "  77"}; // 4 pixels off
+    const QImage spread = picture({{first, apart, below}});
+    EXPECT_NE(spread, picture({{first, apart}}));
+    EXPECT_NE(spread, picture({{first, below}}));
+    EXPECT_EQ(picture({{first, crowding, apart, below}}), spread);
+    EXPECT_NE(picture({{crowding, first, apart, below}}), spread);
+    // Another layer's texts crowd nothing of this one.
+    EXPECT_NE(picture({{first, apart, below}, {crowding}}), spread);
+}
+
 TEST_F(Snapshot, ThePostRenderCanvasDrawsInPixelsOverTheScene) {
     horizontal(0, -50, 50, 5)->setColor(red);
     QObject::connect(&viewer, &Viewer::postRender,
