@@ -1,7 +1,5 @@
 #include "results/BarResultLines.h"
 
-#include "results/LagrangeShape.h"
-
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -62,15 +60,14 @@ std::vector<double> DrawDiagram(const Axis& a, const BarRows& rows, int kind, do
     return values;
 }
 
-// Each point of the bar coloured by the value interpolated there.
+// Each point of the bar coloured by the value interpolated there. The points are the nodes of the
+// interpolation: there the weight of the point's own value is exactly 1 and every other weight
+// exactly 0 (one of its factors is xi minus that node, which is 0), so the interpolated value is
+// the point's value itself, bit for bit, without the weights' cubic cost per bar.
 void DrawColorLine(const Axis& a, int n, const std::vector<double>& values, const Extremes& range,
                    BarResultLines& lines) {
-    std::vector<double> phi(std::size_t(n) + 1);
     for (int i = 0; i <= n; ++i) {
-        LagrangeShape(n, 2.0 * i / n - 1, phi);
-        double value = 0;
-        for (std::size_t j = 0; j < phi.size(); ++j)
-            value += phi[j] * values[j];
+        double value = values[std::size_t(i)];
         if (std::abs(value) <= Negligible)
             value = 0;
         lines.colors.push_back(ColorScale(range.max, range.min, value));

@@ -25,6 +25,20 @@ QTransform toQTransform(const Affine& a) {
     return QTransform(a.sx, 0, 0, a.sy, a.ox, a.oy);
 }
 
+// Level of detail: a line whose path points lie on average closer than this many pixels (the
+// smooth result lines of a bar, with the whole of a large model in view) has detail that no pixel
+// can show; it is drawn as straight pieces of about `pieceLength` pixels between points of its
+// path.
+constexpr double finestDetail = 0.1;
+constexpr double pieceLength = 3.0;
+
+double pixelLength(const std::vector<QPointF>& points) {
+    double length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        length += QLineF(points[i - 1], points[i]).length();
+    return length;
+}
+
 std::vector<QLineF>& strokeBuffer() {
     static std::vector<QLineF> strokes;
     return strokes;
@@ -114,6 +128,13 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     // Miter joins of a wide polyline reach up to twice its width past a vertex.
     if (skipped(reach.inflated(lines.width()), lines.width()))
         return;
+    if (lines.stipple() == 0xFFFF) {
+        const double length = pixelLength(points_);
+        if (length < finestDetail * double(points_.size() - 1)) {
+            drawInPieces(lines, std::size_t(std::ceil(length / pieceLength)));
+            return;
+        }
+    }
     const QColor color = lines.color().toQColor();
     if (lines.useVertexColors()) {
         flushStrokes();
@@ -138,6 +159,18 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     }
     for (std::size_t i = 1; i < points_.size(); ++i)
         addStroke(QLineF(points_[i - 1], points_[i]), color, lines.width());
+}
+
+// Each piece in the line's colour, or in the colour its path has at the piece's middle.
+void Renderer::drawInPieces(const Lines& lines, std::size_t pieces) {
+    pieces = std::max<std::size_t>(pieces, 1);
+    const std::size_t last = points_.size() - 1;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const std::size_t from = k * last / pieces, to = (k + 1) * last / pieces;
+        const Color& color =
+            lines.useVertexColors() ? lines.pathColors()[(from + to) / 2] : lines.color();
+        addStroke(QLineF(points_[from], points_[to]), color.toQColor(), lines.width());
+    }
 }
 
 void Renderer::drawSphere(const Sphere& sphere, const Affine& toPixel) {

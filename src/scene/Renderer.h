@@ -39,6 +39,8 @@ private:
     void drawObject(const Object& object, const Affine& parentToPixel);
     void drawShape(const Object& object, const Affine& toPixel);
     void drawLines(const Lines& lines, const Affine& toPixel);
+    // The line through points_ as that many straight pieces between points of its path.
+    void drawInPieces(const Lines& lines, std::size_t pieces);
     void drawSphere(const Sphere& sphere, const Affine& toPixel);
     void drawDisk(const Disk& disk, const Affine& toPixel);
     void drawPlane(const Plane& plane, const Affine& toPixel);

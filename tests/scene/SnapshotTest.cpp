@@ -75,6 +75,25 @@ TEST_F(Snapshot, SegmentsTakeTheColoursOfTheirVertices) {
     EXPECT_TRUE(near(image.pixel(200, 150), QColor(128, 0, 128), 20));
 }
 
+TEST_F(Snapshot, ALineTooSmallToShowItsDetailIsDrawnInPiecesInItsColours) {
+    // A smooth line of 21 vertices over 16 pixels: 200 points of its path, more than twelve to a
+    // pixel. Its pieces still run from red to blue along it and stay where the line is.
+    auto* lines = scene.root().add<Lines>();
+    lines->setWidth(5);
+    lines->setUseVertexColors(true);
+    lines->setSplineMode(SplineMode::CubicSpline);
+    for (int i = 0; i <= 20; ++i)
+        lines->addVertex({float(-2 + i * 0.2), 0, 0.01f},
+                         {float(1 - i / 20.0), 0, float(i / 20.0), 0});
+    const QImage image = viewer.snapshot();
+    EXPECT_TRUE(near(image.pixel(193, 150), Qt::red, 40));
+    EXPECT_TRUE(near(image.pixel(207, 150), Qt::blue, 40));
+    EXPECT_TRUE(near(image.pixel(200, 150), QColor(128, 0, 128), 40));
+    for (const QPoint outside :
+         {QPoint(188, 150), QPoint(212, 150), QPoint(200, 146), QPoint(200, 154)})
+        EXPECT_EQ(image.pixel(outside), qRgb(255, 255, 255)) << outside.x() << " " << outside.y();
+}
+
 TEST_F(Snapshot, AStippledLineShowsGaps) {
     horizontal(-0.125f, -20, 20, 1)->setStipple(0xCCCC); // centred on row 150
     viewer.setBackgroundColor(Qt::black);
