@@ -13,12 +13,9 @@ namespace korv {
 
 namespace {
 
-bool isSeparator(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-bool isLineEnd(char c) {
-    return c == '\r' || c == '\n';
-}
+// Lambdas rather than functions, so that the scans over a large file inline them.
+constexpr auto isSeparator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+constexpr auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
 
 QByteArray readWholeFile(const QString& fileName) {
     QFile file(fileName);

@@ -1,0 +1,210 @@
+// Times "Processar" on a project, linear, from the click through to the first drawing of the
+// results in result view, and two of its steps on their own: reading the result files of one
+// solver run, and the first result drawing (result view entered, every bar's result lines made
+// and the viewport painted). With a bar count, a frame of about that many bars (storeys of square
+// bays, fixed at the ground, one load case and one combination) is first made and saved under the
+// project's name. Run it in the run folder (the solver and the load pictures lie there):
+//     processing_bench <project.lib> [bars]
+#include "analysis/AnalysisModel.h"
+#include "analysis/ResultReader.h"
+#include "analysis/SolverInput.h"
+#include "app/AnalysisTypeDialog.h"
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
+#include "app/Form1.h"
+#include "app/Forms.h"
+#include "app/controls/StringGrid.h"
+#include "model/Element.h"
+#include "model/ModelLists.h"
+#include "model/Node.h"
+#include "model/PropertyRecords.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBoxes.h"
+#include "scene/Viewer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Storeys = 100;
+
+double medianMilliseconds(int repeats, const std::function<void()>& work) {
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Until the viewport has been repainted, by the redraw pump or the window's update.
+void settle(TForm1& form) {
+    do
+        QApplication::processEvents();
+    while (form.GLCadencer1->isActive());
+    QApplication::processEvents();
+}
+
+// Columns and beams of square bays, fixed at the ground, the beams under a load of case 1.
+void makeFrame(int bars) {
+    const int bays = std::max(1, bars / (2 * Storeys));
+    auto* concrete = new TMaterial;
+    concrete->SetData("Concreto", 2.5e7, 25, 1e-5);
+    MaterialList->Add(concrete);
+    auto* section = new TSection;
+    section->SetData("V20x50", 0.1, 0.00208333, 0.5, 0.25);
+    SectionList->Add(section);
+    auto* load = new TLLoad;
+    load->SetData("Permanente", 0, 1, 0, -12.5, 0, -12.5, 1);
+    DLoadList->Add(load);
+
+    std::vector<TNode*> nodes;
+    for (int storey = 0; storey <= Storeys; ++storey)
+        for (int line = 0; line <= bays; ++line) {
+            TNode* node = AddNode(QVector3D(6.0f * line, 3.0f * storey, 0), int(nodes.size()) + 1);
+            if (storey == 0) {
+                node->RWUX = node->RWUY = node->RWRotZ = 1;
+                node->ShowSupportSymbols();
+            }
+            nodes.push_back(node);
+        }
+    const auto at = [&](int storey, int line) { return nodes[storey * (bays + 1) + line]; };
+    int number = 0;
+    const auto bar = [&](TNode* start, TNode* end) {
+        TElement* element = AddElement(*start, *end, ++number);
+        start->RWConec.append(element->name());
+        end->RWConec.append(element->name());
+        element->RWMat = "Concreto";
+        element->RWSec = "V20x50";
+        return element;
+    };
+    for (int storey = 1; storey <= Storeys; ++storey) {
+        for (int line = 0; line <= bays; ++line)
+            bar(at(storey - 1, line), at(storey, line));
+        for (int line = 0; line < bays; ++line) {
+            TElement* beam = bar(at(storey, line), at(storey, line + 1));
+            beam->RWLGlobal = {"Permanente"};
+            beam->ShowLoadPlanes();
+        }
+    }
+    Form1->NodeCounter = int(nodes.size());
+    Form1->ElementCounter = number;
+    Form6->StringGrid1->SetCells(1, 0, "Permanente");
+    Form6->StringGrid1->Tag = 1;
+    Form5->StringGrid1->SetRowCount(2);
+    Form5->StringGrid1->SetCells(0, 1, "1");
+    Form5->StringGrid1->SetCells(1, 1, "1.4");
+}
+
+// Reads the result files that the solver leaves for combination 1 of the model in memory.
+double resultReading(TForm1& form) {
+    QTemporaryDir folder;
+    WriteSolverInput(
+        {CurrentAnalysisModel(), 0, Form5->StringGrid1->Texts(), SolverRun::combination(1)},
+        folder.filePath("default.lib"));
+    QProcess solver;
+    solver.setWorkingDirectory(folder.path());
+    solver.start(form.StartDir + "/files/quenoro.exe", {});
+    if (!solver.waitForFinished(-1) || solver.exitCode() != 0) {
+        std::fprintf(stderr, "the solver failed\n");
+        return -1;
+    }
+    ResultCase resultCase;
+    resultCase.Series = SolverRun::Kind::Combination;
+    resultCase.CaseCount = 1;
+    resultCase.ReportSwitch = true;
+    resultCase.MemberFile = folder.filePath("esforcos");
+    resultCase.NodalFile = folder.filePath("desnov");
+    resultCase.ReactionFile = folder.filePath("fort.22");
+    resultCase.LongestBar = LongestBar(*ElementList);
+    resultCase.NodeCount = NodeList->Count();
+    ResultStore store;
+    ProcessingReport report;
+    std::optional<korv::TextFileReader> file;
+    return medianMilliseconds(3, [&] {
+        report.clear();
+        ReadCaseResults(resultCase, store, report, file);
+    });
+}
+
+// Once the analysis type dialog is up, "Linear Geométrica".
+void answerLinear() {
+    auto* poll = new QTimer(Form1);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+        if (!Form9->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        Form9->BitBtn1->click();
+    });
+    poll->start(5);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: processing_bench <project.lib> [bars]\n");
+        return 2;
+    }
+    CreateModelLists();
+    QApplication app(argc, argv);
+    CreateForms();
+    TForm1& form = *Form1;
+    form.show();
+    form.Timer1Timer();
+    settle(form);
+    const QString project = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    korv::setFileDialogHandler(
+        [project](korv::FileDialogMode, const korv::FileDialogOptions&) { return project; });
+    korv::setMessageBoxHandler([](korv::MessageKind, const QString& text) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return true;
+    });
+
+    if (argc > 2) {
+        makeFrame(std::atoi(argv[2]));
+        form.Slvar1Click(form.Salvarcomo1);
+    } else {
+        form.Abrir1Click();
+    }
+    settle(form);
+    std::printf("%d bars, %d nodes\n", ElementList->Count(), NodeList->Count());
+
+    answerLinear();
+    QElapsedTimer whole;
+    whole.start();
+    form.ToolButton9->click();
+    settle(form);
+    std::printf("\"Processar\" through to the first result drawing: %.0f ms\n",
+                whole.nsecsElapsed() / 1e6);
+    if (!form.InResultMode) {
+        std::fprintf(stderr, "the run did not reach result view\n");
+        return 1;
+    }
+    std::printf("reading the result files of one run: %.0f ms\n", resultReading(form));
+    std::printf("first result drawing (result view entered and painted): %.0f ms\n",
+                medianMilliseconds(3, [&] {
+                    form.EditMode();
+                    form.ResultMode();
+                    form.GLSceneViewer->repaint();
+                }));
+    DestroyForms();
+    return 0;
+}
