@@ -84,8 +84,9 @@ std::vector<PickIndex::Placed> PickIndex::reaching(const Object& root, const Aff
             near.push_back({e.order, {e.object, parentToPixel}});
     }
     // Entries made after the last build stand at the end, out of drawing order.
-    std::sort(near.begin(), near.end(),
-              [](const Near& a, const Near& b) { return a.order < b.order; });
+    const auto inOrder = [](const Near& a, const Near& b) { return a.order < b.order; };
+    if (!std::is_sorted(near.begin(), near.end(), inOrder))
+        std::sort(near.begin(), near.end(), inOrder);
     std::vector<Placed> placed;
     placed.reserve(near.size());
     for (const Near& n : near)

@@ -55,19 +55,13 @@ Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& v
                    const QRegion& repainted)
     : painter_(painter), worldToPixel_(worldToPixel), viewport_{0.0, 0.0, double(viewport.width()),
                                                                 double(viewport.height())},
-      area_(repainted),
-      partial_(!QRegion(QRect(QPoint(), viewport)).subtracted(repainted).isEmpty()),
-      strokes_(strokeBuffer()), points_(pointBuffer()) {
+      area_(repainted), strokes_(strokeBuffer()), points_(pointBuffer()) {
     strokes_.clear();
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::draw(const Scene& scene) {
-    if (!partial_) {
-        draw(scene.root());
-        return;
-    }
     const auto near = scene.pickIndex().reaching(scene.root(), worldToPixel_, area_);
     for (const auto& [object, parentToPixel] : near)
         drawShape(*object, parentToPixel.after(ownTransform(*object)));

@@ -29,10 +29,11 @@ public:
     Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
              const QRegion& repainted);
     ~Renderer();
-    // A repaint of part of the viewport draws the objects that the scene's index finds near that
-    // part, in tree order; a whole frame walks the tree.
+    // Draws the shown objects that the scene's index finds reaching the repainted pixels, in tree
+    // order. The index holds the shown objects only, so the thousands of hidden symbols of a large
+    // model cost nothing, and it renews itself only where the tree changed.
     void draw(const Scene& scene);
-    // Walks the tree.
+    // Walks the tree: what the index gives, found the long way.
     void draw(const Object& root);
 
 private:
@@ -57,7 +58,6 @@ private:
     Affine worldToPixel_;
     Box viewport_;
     RepaintArea area_;
-    bool partial_;
     // Kept from frame to frame (one GUI thread draws): a large model's frame gathers a megabyte of
     // strokes, and fresh memory for it at every frame costs more than drawing them.
     std::vector<QLineF>& strokes_;
