@@ -5,6 +5,7 @@
 #include "SolverError.h"
 #include "SparseSystem.h"
 #include "Stability.h"
+#include "SupernodalFactorisation.h"
 
 #include <cmath>
 #include <optional>
@@ -100,7 +101,7 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
                 rhs(system->equationOf(dof)) = force[dof];
     }
 
-    Factorisation factorisation;
+    SupernodalFactorisation factorisation;
     Eigen::VectorXd free;
     {
         PhaseTimer timer(phase(times, &PhaseTimes::factorisation));

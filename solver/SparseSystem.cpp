@@ -124,11 +124,10 @@ bool Factorisation::factorise(const SparseMatrix& matrix) {
     return ldlt.info() == Eigen::Success;
 }
 
-int Factorisation::mechanismEquation(const SparseMatrix& matrix) const {
+int weakestPivotEquation(const SparseMatrix& matrix, const Eigen::VectorXd& pivot) {
     // Rounding leaves the pivot of a mechanism near 1e-16 of its diagonal entry; a stable
     // structure's weakest pivots stay many orders of magnitude above that.
     constexpr double threshold = 1e-12;
-    const auto& pivot = ldlt.vectorD();
     int weakest = -1;
     double weakestRatio = threshold;
     for (int c = 0; c < matrix.cols(); ++c) {

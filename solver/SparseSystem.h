@@ -43,17 +43,21 @@ private:
     SparseMatrix k;
 };
 
-// Sparse LDL^T of the stiffness matrix, taken in the order of its equations. A pivot that
-// vanishes against its diagonal entry means that the structure can move without straining: a
-// mechanism.
+// The equation with the weakest pivot (per equation) relative to its diagonal entry when that
+// ratio shows a mechanism, a structure that can move without straining; -1 for a stable one.
+int weakestPivotEquation(const SparseMatrix& matrix, const Eigen::VectorXd& pivot);
+
+// Sparse LDL^T of the stiffness matrix, taken in the order of its equations, for tangents that
+// may be indefinite.
 class Factorisation {
 public:
     void analyse(const SparseMatrix& matrix);
     bool factorise(const SparseMatrix& matrix); // false when a pivot is exactly zero
+    int failedEquation() const { return -1; }   // not known
 
-    // The equation with the weakest pivot relative to its diagonal when that ratio shows a
-    // mechanism, or -1 for a stable structure.
-    int mechanismEquation(const SparseMatrix& matrix) const;
+    int mechanismEquation(const SparseMatrix& matrix) const {
+        return weakestPivotEquation(matrix, ldlt.vectorD());
+    }
 
     // Whether the factorised matrix is indefinite.
     bool hasNegativePivot() const { return (ldlt.vectorD().array() < 0).any(); }

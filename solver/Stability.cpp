@@ -13,18 +13,11 @@ namespace quenoro {
     throw SolverError(reason + ".");
 }
 
-void factoriseStable(const Structure& structure, const SparseSystem& system,
-                     Factorisation& factorisation) {
-    // A direction that no piece stiffens at all, such as one of a node without elements.
+void requireStiffDirections(const Structure& structure, const SparseSystem& system) {
     const SparseMatrix& k = system.matrix();
     for (int c = 0; c < k.cols(); ++c)
         if (!(diagonalOf(k, c) > 0))
             throwMechanism(structure, system, c);
-    if (!factorisation.factorise(k))
-        throwMechanism(structure, system, -1);
-    const int equation = factorisation.mechanismEquation(k);
-    if (equation >= 0)
-        throwMechanism(structure, system, equation);
 }
 
 } // namespace quenoro

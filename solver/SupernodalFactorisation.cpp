@@ -1,0 +1,54 @@
+#include "SupernodalFactorisation.h"
+
+#include <omp.h>
+
+namespace quenoro {
+
+SupernodalFactorisation::SupernodalFactorisation() {
+    // CHOLMOD runs its loops on a fixed number of threads; on a busy machine they wait for one
+    // another far longer than they work. Let the runtime fit them to the processors left free.
+    omp_set_dynamic(1);
+}
+
+void SupernodalFactorisation::analyse(const SparseMatrix& matrix) {
+    empty = matrix.cols() == 0;
+    if (!empty)
+        llt.analyzePattern(matrix);
+}
+
+bool SupernodalFactorisation::factorise(const SparseMatrix& matrix) {
+    if (empty)
+        return true;
+    llt.factorize(matrix);
+    return llt.info() == Eigen::Success;
+}
+
+int SupernodalFactorisation::failedEquation() const {
+    const cholmod_factor& l = llt.factor();
+    return static_cast<const int*>(l.Perm)[l.minor];
+}
+
+int SupernodalFactorisation::mechanismEquation(const SparseMatrix& matrix) const {
+    if (empty)
+        return -1;
+    // The pivots are the squares of the diagonal of L, whose supernodes are dense column-major
+    // blocks; column k of L belongs to equation Perm[k].
+    const cholmod_factor& l = llt.factor();
+    const auto* super = static_cast<const int*>(l.super);
+    const auto* rowStart = static_cast<const int*>(l.pi);
+    const auto* valueStart = static_cast<const int*>(l.px);
+    const auto* values = static_cast<const double*>(l.x);
+    const auto* order = static_cast<const int*>(l.Perm);
+    Eigen::VectorXd pivot(matrix.cols());
+    for (std::size_t s = 0; s < l.nsuper; ++s) {
+        const int rows = rowStart[s + 1] - rowStart[s];
+        for (int k = super[s]; k < super[s + 1]; ++k) {
+            const int j = k - super[s];
+            const double diagonal = values[valueStart[s] + j * rows + j];
+            pivot(order[k]) = diagonal * diagonal;
+        }
+    }
+    return weakestPivotEquation(matrix, pivot);
+}
+
+} // namespace quenoro
