@@ -83,6 +83,7 @@ bool ElementCondensation::condense(const Structure& s, int element, const Mat6* 
     const ElementSpan& span = s.elements[element];
     releases.clear();
     steps.clear();
+    steps.reserve(span.pieceCount);
     negatives = 0;
     for (int p = 0; p < span.pieceCount; ++p) {
         const int piece = span.firstPiece + p;

@@ -101,9 +101,10 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
                 rhs(system->equationOf(dof)) = force[dof];
     }
 
-    SupernodalFactorisation factorisation;
     Eigen::VectorXd free;
     {
+        // Gone before the results are recovered, with its factor, the largest thing in a run.
+        SupernodalFactorisation factorisation;
         PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
         factorisation.analyse(system->matrix());
         factoriseStable(s, *system, factorisation);

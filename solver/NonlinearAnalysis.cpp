@@ -255,6 +255,7 @@ private:
     Solution recover(const std::vector<double>& u) {
         PhaseTimer timer(phase(times, &PhaseTimes::recovery));
         Solution solution;
+        solution.pieces.reserve(s.pieces.size());
         solution.displacement = u;
         solution.endForceSum.assign(s.dofCount, 0.0);
         for (const Piece& piece : s.pieces) {

@@ -20,15 +20,20 @@ constexpr int nonlinearSplit = segmentsPerBar / 5;
 
 void runAnalysis(const std::string& folder, PhaseTimes* times) {
     removeResultFiles(folder);
-    InputModel model;
+    // The input model goes once the structure is built: a large run needs the memory.
+    bool nonlinear = false;
+    double tolerance = 0;
     Structure structure;
     {
         PhaseTimer timer(phase(times, &PhaseTimes::parse));
-        model = readInputFile(folder.empty() ? "default.lib" : folder + "/default.lib");
-        structure = buildStructure(model, model.nonlinear ? nonlinearSplit : 1);
+        const InputModel model =
+            readInputFile(folder.empty() ? "default.lib" : folder + "/default.lib");
+        nonlinear = model.nonlinear;
+        tolerance = model.tolerance;
+        structure = buildStructure(model, nonlinear ? nonlinearSplit : 1);
     }
-    const Solution solution = model.nonlinear ? solveNonlinear(structure, model.tolerance, times)
-                                              : solveLinear(structure, times);
+    const Solution solution =
+        nonlinear ? solveNonlinear(structure, tolerance, times) : solveLinear(structure, times);
     ResultTables tables;
     {
         PhaseTimer timer(phase(times, &PhaseTimes::recovery));

@@ -64,6 +64,7 @@ public:
             for (int node : model.elements[e].chain)
                 if (node >= s.modelNodeCount)
                     s.innerNodeElement[node - s.modelNodeCount] = e;
+        reserve();
         for (int e = 0; e < static_cast<int>(model.elements.size()); ++e)
             addElement(e);
         for (Piece& piece : s.pieces)
@@ -79,6 +80,15 @@ public:
 
 private:
     static constexpr int releasedMarker = -2;
+
+    void reserve() {
+        std::size_t pieces = 0;
+        for (const InputElement& element : model.elements)
+            pieces += (element.chain.size() - 1) * (element.kind == ElementKind::Bar ? 1 : split);
+        s.pieces.reserve(pieces);
+        s.elements.reserve(model.elements.size());
+        s.position.reserve(model.nodes.size() + pieces);
+    }
 
     void addElement(int e) {
         const InputElement& element = model.elements[e];

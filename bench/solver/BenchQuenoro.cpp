@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 struct ProcessRun {
     int exitCode = -1;
     double seconds = 0;
+    double cpuSeconds = 0; // user and system: what a busy machine does not stretch
     long peakKilobytes = 0;
 };
 
@@ -52,6 +53,8 @@ ProcessRun runSolverIn(const fs::path& folder) {
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.peakKilobytes = usage.ru_maxrss;
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }
 
@@ -99,16 +102,17 @@ template <typename T> T median(std::vector<T> values) {
 }
 
 ProcessRun medianRun(const fs::path& folder, int bars, int runs) {
-    std::vector<double> seconds;
+    std::vector<double> seconds, cpuSeconds;
     std::vector<long> peaks;
     for (int r = 0; r < runs; ++r) {
         const ProcessRun run = runSolverIn(folder);
         if (run.exitCode != 0)
             throw std::runtime_error("quenoro.exe failed on " + std::to_string(bars) + " bars");
         seconds.push_back(run.seconds);
+        cpuSeconds.push_back(run.cpuSeconds);
         peaks.push_back(run.peakKilobytes);
     }
-    return ProcessRun{0, median(seconds), median(peaks)};
+    return ProcessRun{0, median(seconds), median(cpuSeconds), median(peaks)};
 }
 
 void benchmark(const fs::path& folder, int bars, bool nonlinear, int runs) {
@@ -117,10 +121,11 @@ void benchmark(const fs::path& folder, int bars, bool nonlinear, int runs) {
     const auto inputBytes = fs::file_size(folder / "default.lib");
     const auto outputBytes = fs::file_size(folder / "esforcos") + fs::file_size(folder / "desnov");
     const quenoro::PhaseTimes t = timePhases(folder);
-    std::printf("%-10s %6zu %7zu %8.3f %7.1f %6.3f %6.3f %6.3f %6.3f %6.3f %4d %4d %6.1f %6.1f\n",
+    std::printf("%-10s %6zu %7zu %8.3f %7.3f %7.1f %6.3f %6.3f %6.3f %6.3f %6.3f %4d %4d %6.1f "
+                "%6.1f\n",
                 nonlinear ? "nonlinear" : "linear", size.bars, size.solverNodes, run.seconds,
-                run.peakKilobytes / 1024.0, t.parse, t.assembly, t.factorisation, t.recovery,
-                t.write, t.factorisations, t.increments, inputBytes / 1048576.0,
+                run.cpuSeconds, run.peakKilobytes / 1024.0, t.parse, t.assembly, t.factorisation,
+                t.recovery, t.write, t.factorisations, t.increments, inputBytes / 1048576.0,
                 outputBytes / 1048576.0);
     std::fflush(stdout);
 }
@@ -134,9 +139,9 @@ int main(int argc, char** argv) {
     if (!mkdtemp(pattern.data()))
         return 1;
     const fs::path folder = pattern;
-    std::printf("%-10s %6s %7s %8s %7s %6s %6s %6s %6s %6s %4s %4s %6s %6s\n", "analysis", "bars",
-                "nodes", "wall s", "peak MB", "parse", "assemb", "factor", "recov", "write", "fact",
-                "incr", "in MB", "out MB");
+    std::printf("%-10s %6s %7s %8s %7s %7s %6s %6s %6s %6s %6s %4s %4s %6s %6s\n", "analysis",
+                "bars", "nodes", "wall s", "cpu s", "peak MB", "parse", "assemb", "factor", "recov",
+                "write", "fact", "incr", "in MB", "out MB");
     try {
         for (const int bars : {100, 1000, 10000, 100000, 300000})
             if (bars <= largest)
@@ -150,8 +155,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     fs::remove_all(folder);
-    std::printf("wall and peak: medians of %d runs; phases in seconds, measured in-process once; "
-                "parse includes building the structure, recovery the results along the bars\n",
-                runs);
+    std::printf(
+        "wall, cpu and peak: medians of %d runs; phases in seconds, measured in-process once; "
+        "parse includes building the structure, recovery the results along the bars\n",
+        runs);
     return 0;
 }
