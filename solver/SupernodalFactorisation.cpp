@@ -1,10 +1,27 @@
 #include "SupernodalFactorisation.h"
 
+#include <dlfcn.h>
 #include <omp.h>
 
 namespace quenoro {
 
+namespace {
+
+// A threaded BLAS (OpenBLAS) starts a thread per processor and spins while it waits for them: on
+// a busy machine that stretches the factorisation tenfold, and the rounding of its blocks would
+// depend on the thread count, so that two runs of a model could differ in their last digits. The
+// supernodes of a plane frame are small enough for one thread.
+void keepBlasOnOneThread() {
+    using SetThreads = void (*)(int);
+    if (const auto set =
+            reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "openblas_set_num_threads")))
+        set(1);
+}
+
+} // namespace
+
 SupernodalFactorisation::SupernodalFactorisation() {
+    keepBlasOnOneThread();
     // CHOLMOD runs its loops on a fixed number of threads; on a busy machine they wait for one
     // another far longer than they work. Let the runtime fit them to the processors left free.
     omp_set_dynamic(1);

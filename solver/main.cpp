@@ -3,6 +3,7 @@
 // or, when it cannot, no result file, one line in Portuguese on standard error (UTF-8) and exit
 // code 1.
 
+#include "HugePages.h"
 #include "Run.h"
 #include "SolverError.h"
 
@@ -10,7 +11,8 @@
 #include <iostream>
 #include <new>
 
-int main() {
+int main(int, char** argv) {
+    quenoro::restartWithHugePages(argv);
     try {
         quenoro::runAnalysis("");
         return 0;
