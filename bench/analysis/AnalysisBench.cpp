@@ -1,21 +1,19 @@
 // Times one solver run's file work on a 10 000-bar frame: writing the solver input file, and
 // reading the three result files. These are made in the solver's layout (20 segments a bar,
 // numbers with 17 significant digits), or by the solver itself when its path is the argument.
+#include "BenchTiming.h"
 #include "TestModel.h"
 
 #include "analysis/ResultReader.h"
 #include "analysis/SolverInput.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -108,17 +106,6 @@ void writeResultFiles(const QString& folder, int nodes, int fileNodes, int bars)
     }
 }
 
-double bestMilliseconds(const std::function<void()>& work) {
-    double best = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,7 +115,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString input = folder.filePath("default.lib");
     const CombinationTable combinations = {QStringList(21, "h"), {"1.4", "1.4", "1.4", "0.84"}};
-    const double writing = bestMilliseconds([&] {
+    const korv::bench::Timing writing = korv::bench::medianTiming(5, [&] {
         WriteSolverInput({model.view(), 0, combinations, SolverRun::combination(1)}, input);
     });
     const int frames = model.elements.Count() - Storeys;
@@ -136,7 +123,7 @@ int main(int argc, char** argv) {
     std::printf("model: %d nodes, %d bars (%d frame elements); default.lib %lld bytes\n",
                 model.nodes.Count(), model.elements.Count(), frames,
                 static_cast<long long>(QFile(input).size()));
-    std::printf("writing default.lib: %.1f ms\n", writing);
+    korv::bench::printTiming("writing default.lib", writing);
 
     if (argc > 1) {
         QProcess solver;
@@ -162,7 +149,7 @@ int main(int argc, char** argv) {
     ResultStore store;
     ProcessingReport report;
     std::optional<korv::TextFileReader> file;
-    const double reading = bestMilliseconds([&] {
+    const korv::bench::Timing reading = korv::bench::medianTiming(5, [&] {
         report.clear();
         ReadCaseResults(resultCase, store, report, file);
     });
@@ -170,7 +157,7 @@ int main(int argc, char** argv) {
                 static_cast<long long>(QFile(resultCase.MemberFile).size()),
                 static_cast<long long>(QFile(resultCase.NodalFile).size()),
                 static_cast<long long>(QFile(resultCase.ReactionFile).size()));
-    std::printf("reading the three result files: %.1f ms (%lld report entries)\n", reading,
-                static_cast<long long>(report.entries().size()));
+    std::printf("report entries: %lld\n", static_cast<long long>(report.entries().size()));
+    korv::bench::printTiming("reading the three result files", reading);
     return 0;
 }

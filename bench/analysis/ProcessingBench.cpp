@@ -5,6 +5,8 @@
 // bays, fixed at the ground, one load case and one combination) is first made and saved under the
 // project's name. Run it in the run folder (the solver and the load pictures lie there):
 //     processing_bench <project.lib> [bars]
+#include "BenchTiming.h"
+
 #include "analysis/AnalysisModel.h"
 #include "analysis/ResultReader.h"
 #include "analysis/SolverInput.h"
@@ -23,7 +25,6 @@
 #include "scene/Viewer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -34,24 +35,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 namespace {
 
 constexpr int Storeys = 100;
-
-double medianMilliseconds(int repeats, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Until the viewport has been repainted, by the redraw pump or the window's update.
 void settle(TForm1& form) {
@@ -113,7 +101,7 @@ void makeFrame(int bars) {
 }
 
 // Reads the result files that the solver leaves for combination 1 of the model in memory.
-double resultReading(TForm1& form) {
+korv::bench::Timing resultReading(TForm1& form) {
     QTemporaryDir folder;
     WriteSolverInput(
         {CurrentAnalysisModel(), 0, Form5->StringGrid1->Texts(), SolverRun::combination(1)},
@@ -123,7 +111,7 @@ double resultReading(TForm1& form) {
     solver.start(form.StartDir + "/files/quenoro.exe", {});
     if (!solver.waitForFinished(-1) || solver.exitCode() != 0) {
         std::fprintf(stderr, "the solver failed\n");
-        return -1;
+        std::exit(1);
     }
     ResultCase resultCase;
     resultCase.Series = SolverRun::Kind::Combination;
@@ -137,7 +125,7 @@ double resultReading(TForm1& form) {
     ResultStore store;
     ProcessingReport report;
     std::optional<korv::TextFileReader> file;
-    return medianMilliseconds(3, [&] {
+    return korv::bench::medianTiming(3, [&] {
         report.clear();
         ReadCaseResults(resultCase, store, report, file);
     });
@@ -188,23 +176,22 @@ int main(int argc, char** argv) {
     std::printf("%d bars, %d nodes\n", ElementList->Count(), NodeList->Count());
 
     answerLinear();
-    QElapsedTimer whole;
-    whole.start();
-    form.ToolButton9->click();
-    settle(form);
-    std::printf("\"Processar\" through to the first result drawing: %.0f ms\n",
-                whole.nsecsElapsed() / 1e6);
+    korv::bench::printTiming("\"Processar\" through to the first result drawing",
+                             korv::bench::timeOnce([&] {
+                                 form.ToolButton9->click();
+                                 settle(form);
+                             }));
     if (!form.InResultMode) {
         std::fprintf(stderr, "the run did not reach result view\n");
         return 1;
     }
-    std::printf("reading the result files of one run: %.0f ms\n", resultReading(form));
-    std::printf("first result drawing (result view entered and painted): %.0f ms\n",
-                medianMilliseconds(3, [&] {
-                    form.EditMode();
-                    form.ResultMode();
-                    form.GLSceneViewer->repaint();
-                }));
+    korv::bench::printTiming("reading the result files of one run", resultReading(form));
+    korv::bench::printTiming("first result drawing (result view entered and painted)",
+                             korv::bench::medianTiming(3, [&] {
+                                 form.EditMode();
+                                 form.ResultMode();
+                                 form.GLSceneViewer->repaint();
+                             }));
     DestroyForms();
     return 0;
 }

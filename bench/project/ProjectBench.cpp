@@ -1,11 +1,13 @@
 // Times the project commands on a project of the user's: Open through the program's own command
 // (the open dialog answered with the path), "Salvar" of the opened project into a folder of its
 // own, and the writing of the solver input file for the first basic load case. Prints one line per
-// figure, the median of the runs.
+// figure: the medians of the runs, wall and processor time.
 //
 //     project_bench <folder/name.lib> [runs, 5 by default]
 //
 // Run it in the run folder: building bars needs the load pictures under images/.
+#include "BenchTiming.h"
+
 #include "analysis/SolverInput.h"
 #include "app/CombinationsDialog.h"
 #include "app/Form1.h"
@@ -17,35 +19,11 @@
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <vector>
-
-namespace {
-
-// The median of the runs, in milliseconds; stops the program at the first error box.
-double medianOf(int runs, const std::function<void()>& work) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void report(const char* figure, double milliseconds) {
-    std::printf("%-12s %9.1f ms\n", figure, milliseconds);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     CreateModelLists();
@@ -71,23 +49,26 @@ int main(int argc, char** argv) {
     form.Timer1Timer();
     QApplication::processEvents();
 
-    report("open", medianOf(runs, [&] { korv::runCommand([&] { form.Abrir1Click(); }); }));
+    using korv::bench::medianTiming;
+    using korv::bench::printTiming;
+    printTiming("open", medianTiming(runs, [&] { korv::runCommand([&] { form.Abrir1Click(); }); }));
     std::printf("%d nodes, %d bars\n", NodeList->Count(), ElementList->Count());
 
     QTemporaryDir folder;
     form.ProjectDir = folder.path() + "/";
-    report("save",
-           medianOf(runs, [&] { korv::runCommand([&] { form.Slvar1Click(form.Slvar1); }); }));
+    printTiming("save", medianTiming(runs, [&] {
+                    korv::runCommand([&] { form.Slvar1Click(form.Slvar1); });
+                }));
 
     const CombinationTable combinations = Form5->StringGrid1->Texts();
     const QString input = folder.filePath("default.lib");
-    report("default.lib", medianOf(runs, [&] {
-               korv::runCommand([&] {
-                   WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations,
-                                     SolverRun::basicLoadCase(1)},
-                                    input);
-               });
-           }));
+    printTiming("default.lib", medianTiming(runs, [&] {
+                    korv::runCommand([&] {
+                        WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations,
+                                          SolverRun::basicLoadCase(1)},
+                                         input);
+                    });
+                }));
     DestroyForms();
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "platform/Error.h"
 #include "platform/FileBatch.h"
 #include "project/ProjectNames.h"
+#include "scene/TextureCache.h"
 
 #include <QFile>
 #include <QHash>
@@ -97,6 +98,7 @@ std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base,
     readRecords(contents->distributedLoads, base + "_d.lib");
     readRecords(contents->temperatures, base + "_t.lib");
     NodesAndBars model(*contents);
+    const korv::scene::TextureFilesCheckedOnce loadPictures;
     model.readNodes(base + "_n.lib");
     model.readBars(base + "_e.lib");
     return contents;
