@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "SolverError.h"
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,11 @@ public:
         appendNumber(buffer, value);
         return *this;
     }
+    ResultWriter& fields(std::string_view text) { // fields already made into text
+        separate();
+        buffer.append(text);
+        return *this;
+    }
     ResultWriter& endLine() {
         buffer.push_back('\n');
         if (buffer.size() >= capacity)
@@ -77,38 +83,64 @@ private:
 
 constexpr int pointsPerBar = segmentsPerBar + 1;
 
-// Records of one bar point: bar number, point number, position as a fraction of the bar.
-void pointRecordStart(ResultWriter& w, int bar, int point) {
-    w.integer(bar + 1).integer(point + 1).number(static_cast<double>(point) / segmentsPerBar);
+std::string integerText(long long value) {
+    std::string text;
+    appendInteger(text, value);
+    return text;
 }
 
-void writeForces(ResultWriter& w, const ResultTables& t, const char* marker, const char* heading,
-                 double BarPoint::*value) {
-    w.line(marker).line(heading);
-    for (int e = 0; e < t.elementCount; ++e)
+// The fields that open the record of a bar point: bar number, point number, position as a
+// fraction of the bar. A point's number and position are the same on every bar, so their text
+// is made once.
+class PointFields {
+public:
+    PointFields() {
         for (int p = 0; p < pointsPerBar; ++p) {
-            pointRecordStart(w, e, p);
+            appendInteger(text[p], p + 1);
+            text[p].push_back(' ');
+            appendNumber(text[p], static_cast<double>(p) / segmentsPerBar);
+        }
+    }
+    void write(ResultWriter& w, std::string_view bar, int point) const {
+        w.fields(bar).fields(text[point]);
+    }
+
+private:
+    std::array<std::string, pointsPerBar> text;
+};
+
+void writeForces(ResultWriter& w, const ResultTables& t, const PointFields& start,
+                 const char* marker, const char* heading, double BarPoint::*value) {
+    w.line(marker).line(heading);
+    for (int e = 0; e < t.elementCount; ++e) {
+        const std::string bar = integerText(e + 1);
+        for (int p = 0; p < pointsPerBar; ++p) {
+            start.write(w, bar, p);
             w.number(t.points[e * pointsPerBar + p].*value).endLine();
         }
+    }
 }
 
 void writeMemberResults(const std::string& path, const ResultTables& t) {
+    const PointFields start;
     ResultWriter w(path);
     w.line("# quenoro member results: solver nodes, bars");
     w.integer(t.fileNodeCount).integer(t.elementCount).endLine();
     w.line("# displacements: bar point x/L ux uy rz");
-    for (int e = 0; e < t.elementCount; ++e)
+    for (int e = 0; e < t.elementCount; ++e) {
+        const std::string bar = integerText(e + 1);
         for (int p = 0; p < pointsPerBar; ++p) {
             const BarPoint& point = t.points[e * pointsPerBar + p];
-            pointRecordStart(w, e, p);
+            start.write(w, bar, p);
             w.number(point.ux).number(point.uy).number(point.rotation).endLine();
         }
+    }
     w.line("# segments: bar count");
     for (int e = 0; e < t.elementCount; ++e)
         w.integer(e + 1).integer(segmentsPerBar).endLine();
-    writeForces(w, t, "# normal force", "bar point x/L N", &BarPoint::normal);
-    writeForces(w, t, "# shear force", "bar point x/L V", &BarPoint::shear);
-    writeForces(w, t, "# bending moment", "bar point x/L M", &BarPoint::moment);
+    writeForces(w, t, start, "# normal force", "bar point x/L N", &BarPoint::normal);
+    writeForces(w, t, start, "# shear force", "bar point x/L V", &BarPoint::shear);
+    writeForces(w, t, start, "# bending moment", "bar point x/L M", &BarPoint::moment);
     w.close();
 }
 
