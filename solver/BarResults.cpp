@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quenoro {
 
@@ -29,7 +30,7 @@ BarPoint globalPoint(const Piece& piece, const PieceResult& result, double x, bo
     return p;
 }
 
-void sampleElement(const Structure& s, const Solution& solution, int e,
+void sampleElement(const Structure& s, int e, const PieceResult* pieces,
                    std::vector<BarPoint>& out) {
     const ElementSpan& span = s.elements[e];
     const double tolerance = 1e-9 * span.length;
@@ -42,9 +43,10 @@ void sampleElement(const Structure& s, const Solution& solution, int e,
         double x = std::clamp(at - s.pieces[k].start, 0.0, s.pieces[k].length);
         if (x < tolerance)
             x = 0;
-        out.push_back(globalPoint(s.pieces[k], solution.pieces[k], x, false));
+        out.push_back(globalPoint(s.pieces[k], pieces[k - span.firstPiece], x, false));
     }
-    out.push_back(globalPoint(s.pieces[last], solution.pieces[last], s.pieces[last].length, true));
+    out.push_back(
+        globalPoint(s.pieces[last], pieces[last - span.firstPiece], s.pieces[last].length, true));
 }
 
 void zeroIfNoise(double& value, double largest) {
@@ -97,13 +99,17 @@ void requireFinite(const ResultTables& t) {
 
 } // namespace
 
-ResultTables collectResults(const Structure& s, const Solution& solution) {
-    ResultTables t;
+ResultCollector::ResultCollector(const Structure& structure) : s(structure) {
     t.fileNodeCount = s.fileNodeCount;
     t.elementCount = static_cast<int>(s.elements.size());
     t.points.reserve(s.elements.size() * (segmentsPerBar + 1));
-    for (int e = 0; e < t.elementCount; ++e)
-        sampleElement(s, solution, e, t.points);
+}
+
+void ResultCollector::addElement(int element, const PieceResult* pieces) {
+    sampleElement(s, element, pieces, t.points);
+}
+
+ResultTables ResultCollector::finish(const Solution& solution) {
     for (int node = 0; node < s.fileNodeCount; ++node) {
         t.nodePosition.push_back(s.position[node]);
         const double* d = &solution.displacement[3 * node];
@@ -121,7 +127,7 @@ ResultTables collectResults(const Structure& s, const Solution& solution) {
     }
     requireFinite(t);
     cleanNoise(t);
-    return t;
+    return std::move(t);
 }
 
 } // namespace quenoro

@@ -30,9 +30,23 @@ struct ResultTables {
     std::vector<Reaction> reactions; // model nodes with a restrained direction, in order
 };
 
-// Samples the solution along every bar, exactly within each piece, and sums the reactions.
-// Values that are only rounding noise against the largest value of their kind are written as
-// zero, so that a quantity that vanishes shows as zero.
-ResultTables collectResults(const Structure& structure, const Solution& solution);
+// Samples the solution along every bar, exactly within each piece, and sums the reactions. The
+// bars come in one at a time, as the results of their pieces become known, so that a run never
+// holds the states of all its pieces at once. Values that are only rounding noise against the
+// largest value of their kind are written as zero, so that a quantity that vanishes shows as
+// zero.
+class ResultCollector {
+public:
+    explicit ResultCollector(const Structure& structure);
+
+    // The results of the element's pieces, in their order along it.
+    void addElement(int element, const PieceResult* pieces);
+    // Once every element is in: the nodes' displacements and the reactions.
+    ResultTables finish(const Solution& solution);
+
+private:
+    const Structure& s;
+    ResultTables t;
+};
 
 } // namespace quenoro

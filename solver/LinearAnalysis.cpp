@@ -74,7 +74,7 @@ private:
 
 } // namespace
 
-Solution solveLinear(const Structure& s, PhaseTimes* times) {
+Solution solveLinear(const Structure& s, ResultCollector& results, PhaseTimes* times) {
     ElementPass pass(s);
     // Per dof: the nodal loads and the pieces' equivalent loads; once an element's inner dofs
     // are eliminated, what it carries to its end dofs and the forces of their settlements.
@@ -122,12 +122,16 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
             solution.displacement[dof] = free(eq);
     }
     system.reset();
+    for (double d : solution.displacement)
+        if (!std::isfinite(d))
+            throw SolverError("A solução não é finita.");
     solution.endForceSum.assign(s.dofCount, 0.0);
-    solution.pieces.reserve(s.pieces.size());
+    std::vector<PieceResult> pieceResults; // of one element
     for (int e = 0; e < static_cast<int>(s.elements.size()); ++e) {
         pass.run(e, force, false); // as in the assembly, which succeeded
         pass.condensation().recover(s, e, solution.displacement);
         const ElementSpan& span = s.elements[e];
+        pieceResults.clear();
         for (int p = 0; p < span.pieceCount; ++p) {
             const Piece& piece = s.pieces[span.firstPiece + p];
             const PieceAxes& a = pass.axes()[p];
@@ -138,12 +142,10 @@ Solution solveLinear(const Structure& s, PhaseTimes* times) {
             r.state.displacement = a.toLocal * gather(piece, solution.displacement);
             r.state.force = a.stiffness * r.state.displacement - a.equivalent;
             scatterAdd(piece, a.toLocal.transpose() * r.state.force, solution.endForceSum);
-            solution.pieces.push_back(r);
+            pieceResults.push_back(r);
         }
+        results.addElement(e, pieceResults.data());
     }
-    for (double d : solution.displacement)
-        if (!std::isfinite(d))
-            throw SolverError("A solução não é finita.");
     return solution;
 }
 

@@ -51,7 +51,7 @@ public:
         freeLoad = std::sqrt(squaredNorm(load, s.held, false));
     }
 
-    Solution solve() {
+    Solution solve(ResultCollector& results) {
         std::vector<double> u(s.dofCount, 0.0);
         requireStable(u);
         double reached = 0;
@@ -78,7 +78,7 @@ public:
             if (step < smallestIncrement)
                 notConverging(reached);
         }
-        return recover(u);
+        return recover(u, results);
     }
 
 private:
@@ -252,30 +252,40 @@ private:
         return outcome;
     }
 
-    Solution recover(const std::vector<double>& u) {
+    Solution recover(const std::vector<double>& u, ResultCollector& results) {
         PhaseTimer timer(phase(times, &PhaseTimes::recovery));
         Solution solution;
-        solution.pieces.reserve(s.pieces.size());
         solution.displacement = u;
         solution.endForceSum.assign(s.dofCount, 0.0);
-        for (const Piece& piece : s.pieces) {
-            const CorotatedPiece c = corotate(piece, gather(piece, u), 1.0, false);
-            const Mat6 toGlobal = globalToLocal(piece.cosine, piece.sine).transpose();
-            const Vec6 span =
-                toGlobal * spanLoads(piece, localLoads(piece, piece.cosine, piece.sine, 1.0));
-            const Vec6 endForce = c.force - span;
-            scatterAdd(piece, endForce, solution.endForceSum);
-
-            PieceResult r;
-            r.cosine = c.cosine;
-            r.sine = c.sine;
-            r.originShift = {u[3 * piece.node[0]], u[3 * piece.node[0] + 1]};
-            r.state = stateOf(piece, localLoads(piece, c.cosine, c.sine, 1.0));
-            r.state.displacement = c.localDisplacement;
-            r.state.force = globalToLocal(c.cosine, c.sine) * endForce;
-            solution.pieces.push_back(r);
+        std::vector<PieceResult> pieceResults; // of one element
+        for (int e = 0; e < static_cast<int>(s.elements.size()); ++e) {
+            const ElementSpan& span = s.elements[e];
+            pieceResults.clear();
+            for (int p = span.firstPiece; p < span.firstPiece + span.pieceCount; ++p)
+                pieceResults.push_back(pieceResult(s.pieces[p], u, solution.endForceSum));
+            results.addElement(e, pieceResults.data());
         }
         return solution;
+    }
+
+    // The piece's state at the displacements `u`; its global end forces are added to `endForces`.
+    static PieceResult pieceResult(const Piece& piece, const std::vector<double>& u,
+                                   std::vector<double>& endForces) {
+        const CorotatedPiece c = corotate(piece, gather(piece, u), 1.0, false);
+        const Mat6 toGlobal = globalToLocal(piece.cosine, piece.sine).transpose();
+        const Vec6 span =
+            toGlobal * spanLoads(piece, localLoads(piece, piece.cosine, piece.sine, 1.0));
+        const Vec6 endForce = c.force - span;
+        scatterAdd(piece, endForce, endForces);
+
+        PieceResult r;
+        r.cosine = c.cosine;
+        r.sine = c.sine;
+        r.originShift = {u[3 * piece.node[0]], u[3 * piece.node[0] + 1]};
+        r.state = stateOf(piece, localLoads(piece, c.cosine, c.sine, 1.0));
+        r.state.displacement = c.localDisplacement;
+        r.state.force = globalToLocal(c.cosine, c.sine) * endForce;
+        return r;
     }
 
     const Structure& s;
@@ -298,8 +308,9 @@ private:
 
 } // namespace
 
-Solution solveNonlinear(const Structure& structure, double tolerance, PhaseTimes* times) {
-    return NewtonRaphson(structure, tolerance, times).solve();
+Solution solveNonlinear(const Structure& structure, double tolerance, ResultCollector& results,
+                        PhaseTimes* times) {
+    return NewtonRaphson(structure, tolerance, times).solve(results);
 }
 
 } // namespace quenoro

@@ -32,12 +32,13 @@ void runAnalysis(const std::string& folder, PhaseTimes* times) {
         tolerance = model.tolerance;
         structure = buildStructure(model, nonlinear ? nonlinearSplit : 1);
     }
-    const Solution solution =
-        nonlinear ? solveNonlinear(structure, tolerance, times) : solveLinear(structure, times);
+    ResultCollector results(structure);
+    const Solution solution = nonlinear ? solveNonlinear(structure, tolerance, results, times)
+                                        : solveLinear(structure, results, times);
     ResultTables tables;
     {
         PhaseTimer timer(phase(times, &PhaseTimes::recovery));
-        tables = collectResults(structure, solution);
+        tables = results.finish(solution);
     }
     PhaseTimer timer(phase(times, &PhaseTimes::write));
     writeResultFiles(folder, tables);

@@ -18,8 +18,7 @@ struct PieceResult {
 
 struct Solution {
     std::vector<double> displacement; // per dof
-    std::vector<PieceResult> pieces;
-    std::vector<double> endForceSum; // per dof: sum of the pieces' global end forces
+    std::vector<double> endForceSum;  // per dof: sum of the pieces' global end forces
 };
 
 } // namespace quenoro
