@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     buildFrame(model);
     QTemporaryDir folder;
     const QString input = folder.filePath("default.lib");
-    const CombinationTable combinations = {QStringList(21, "h"), {"1.4", "1.4", "1.4", "0.84"}};
+    const CombinationTable combinations = {{"1.4", "1.4", "1.4", "0.84"}};
     const korv::bench::Timing writing = korv::bench::medianTiming(5, [&] {
         WriteSolverInput({model.view(), 0, combinations, SolverRun::combination(1)}, input);
     });

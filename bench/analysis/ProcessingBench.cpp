@@ -11,11 +11,8 @@
 #include "analysis/ResultReader.h"
 #include "analysis/SolverInput.h"
 #include "app/AnalysisTypeDialog.h"
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
 #include "app/Forms.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
@@ -93,18 +90,19 @@ void makeFrame(int bars) {
     }
     Form1->NodeCounter = int(nodes.size());
     Form1->ElementCounter = number;
-    Form6->StringGrid1->SetCells(1, 0, "Permanente");
-    Form6->StringGrid1->Tag = 1;
-    Form5->StringGrid1->SetRowCount(2);
-    Form5->StringGrid1->SetCells(0, 1, "1");
-    Form5->StringGrid1->SetCells(1, 1, "1.4");
+    LoadCases& cases = Form1->loadCases;
+    cases.setCaseNames({"Permanente"});
+    cases.setCaseCount(1);
+    LoadCases::Factors factors(LoadCases::FactorsPerCombination, "1");
+    factors[1] = "1.4";
+    cases.setCombinations({factors});
 }
 
 // Reads the result files that the solver leaves for combination 1 of the model in memory.
 korv::bench::Timing resultReading(TForm1& form) {
     QTemporaryDir folder;
     WriteSolverInput(
-        {CurrentAnalysisModel(), 0, Form5->StringGrid1->Texts(), SolverRun::combination(1)},
+        {CurrentAnalysisModel(), 0, form.loadCases.combinations(), SolverRun::combination(1)},
         folder.filePath("default.lib"));
     QProcess solver;
     solver.setWorkingDirectory(folder.path());

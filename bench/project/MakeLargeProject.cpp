@@ -80,16 +80,13 @@ void addFrame(int storeys) {
 
 ProjectTables tables() {
     ProjectTables tables;
-    tables.combinations = {QStringList(21, "1")};
-    tables.combinations[0][0] = "1.4";
+    LoadCases::Factors factors(LoadCases::FactorsPerCombination, "1");
+    factors[0] = "1.4";
+    tables.loadCases.setCombinations({factors});
     tables.model = "Pórtico de ensaio";
     tables.author = "Bancada";
-    tables.caseCount = 3;
-    const QStringList names = {"Permanente", "Uso", "Vento"};
-    for (int row = 1; row <= MaxBasicLoadCases; ++row) {
-        tables.caseKeys.append("Carregamento Básico " + QString::number(row));
-        tables.caseNames.append(names.value(row - 1));
-    }
+    tables.loadCases.setCaseNames({"Permanente", "Uso", "Vento"});
+    tables.loadCases.setCaseCount(3);
     return tables;
 }
 

@@ -9,10 +9,8 @@
 #include "BenchTiming.h"
 
 #include "analysis/SolverInput.h"
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
 #include "app/Forms.h"
-#include "app/controls/StringGrid.h"
 #include "model/ModelLists.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
@@ -60,7 +58,7 @@ int main(int argc, char** argv) {
                     korv::runCommand([&] { form.Slvar1Click(form.Slvar1); });
                 }));
 
-    const CombinationTable combinations = Form5->StringGrid1->Texts();
+    const CombinationTable combinations = form.loadCases.combinations();
     const QString input = folder.filePath("default.lib");
     printTiming("default.lib", medianTiming(runs, [&] {
                     korv::runCommand([&] {

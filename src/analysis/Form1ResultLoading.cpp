@@ -2,11 +2,7 @@
 #include "analysis/ProcessingFatalError.h"
 #include "analysis/ProgramEnd.h"
 #include "analysis/ResultReader.h"
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
-#include "app/Forms.h"
-#include "app/controls/StringGrid.h"
 #include "model/ModelLists.h"
 #include "platform/MessageBoxes.h"
 
@@ -35,16 +31,16 @@ void readCase(TForm1& form, const ResultCase& c) {
 
 void TForm1::LoadBasicResults(const QString& FileName, int Index) {
     ResultCase c = resultCase(*this, SolverRun::Kind::BasicLoadCase, FileName, Index);
-    c.CaseCount = Form6->StringGrid1->Tag;
+    c.CaseCount = loadCases.caseCount();
     c.ReportSwitch = CBD->isChecked();
     c.NodalSection = CBD->isChecked() || CCBD->isChecked();
-    c.CaseName = Form6->StringGrid1->Cells(1, Index);
+    c.CaseName = loadCases.caseNames().value(Index);
     readCase(*this, c);
 }
 
 void TForm1::LoadResults(const QString& FileName, int Index) {
     ResultCase c = resultCase(*this, SolverRun::Kind::Combination, FileName, Index);
-    c.CaseCount = Form5->StringGrid1->RowCount() - 1;
+    c.CaseCount = loadCases.combinationCount();
     c.ReportSwitch = CCBD->isChecked();
     readCase(*this, c);
 }

@@ -4,11 +4,7 @@
 #include "analysis/ProgressBox.h"
 #include "analysis/SolverInput.h"
 #include "analysis/SolverReason.h"
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
-#include "app/Forms.h"
-#include "app/controls/StringGrid.h"
 #include "model/ModelLists.h"
 #include "platform/Error.h"
 #include "platform/ExternalProgram.h"
@@ -52,8 +48,8 @@ void readResults(TForm1& form, const SolverRun& run, bool lastRun,
 // the command in the middle of it; only the fatal end of the program leaves them.
 void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
     try {
-        const CombinationTable combinations = Form5->StringGrid1->Texts();
-        WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations, run});
+        WriteSolverInput(
+            {CurrentAnalysisModel(), form.NLG->Tag, form.loadCases.combinations(), run});
         ShowProgressText(*form.MSG, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {
@@ -78,11 +74,9 @@ void TForm1::CreateFile() {
     QDir::setCurrent(ExchangeFolder(StartDir));
     BasicReactions.clear();
     CombReactions.clear();
-    const TStringGrid& cases = *Form6->StringGrid1;
-    for (int row = 0; row < cases.Tag; ++row)
-        if (!cases.Cells(1, row).isEmpty())
-            runSolver(*this, SolverRun::basicLoadCase(row + 1), false);
-    const int rows = Form5->StringGrid1->RowCount();
-    for (int k = 1; k < rows; ++k)
-        runSolver(*this, SolverRun::combination(k), k == rows - 1);
+    for (const int number : loadCases.casesToRun())
+        runSolver(*this, SolverRun::basicLoadCase(number), false);
+    const int combinations = loadCases.combinationCount();
+    for (int k = 1; k <= combinations; ++k)
+        runSolver(*this, SolverRun::combination(k), k == combinations);
 }

@@ -14,5 +14,5 @@ double LoadFactors::selfWeight() const {
 
 // A cell the table lacks reads as the empty text, which is no number.
 double LoadFactors::cell(int column) const {
-    return korv::strToFloat(combinations.value(run.number).value(column));
+    return korv::strToFloat(combinations.value(run.number - 1).value(column));
 }

@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
+#include "model/LoadCases.h"
 
-// One run of the solver: a basic load case with its case number (its row in the basic load case
-// table plus 1), or a load combination with its row in the combination table.
+// One run of the solver: a basic load case with its case number, or a load combination with its
+// number.
 struct SolverRun {
     enum class Kind { BasicLoadCase, Combination };
     Kind kind = Kind::BasicLoadCase;
     int number = 1;
 
     static SolverRun basicLoadCase(int caseNumber) { return {Kind::BasicLoadCase, caseNumber}; }
-    static SolverRun combination(int row) { return {Kind::Combination, row}; }
+    static SolverRun combination(int number) { return {Kind::Combination, number}; }
 };
 
-// The cells of the combination table as typed, [row][column]: row 0 holds the headings, column 0
-// the self-weight factor and column g the factor of basic load case g.
-using CombinationTable = QList<QStringList>;
+// The factor texts of the combinations as typed: combination k is row k - 1, its index 0 the
+// self-weight factor and index g the factor of basic load case g.
+using CombinationTable = LoadCases::Combinations;
 
 // The factors a run gives each load case and the self-weight. A combination's factor texts are
 // converted when a load asks for them, so a text that no load uses is never an error.

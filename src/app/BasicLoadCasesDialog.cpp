@@ -2,20 +2,22 @@
 
 #include "app/controls/FontPixels.h"
 #include "app/controls/StringGrid.h"
+#include "model/LoadCases.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm6::TForm6(QWidget* mainWindow)
-    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm6::TForm6(QWidget* mainWindow, LoadCases& loadCases)
+    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      loadCases(loadCases) {
     setWindowTitle("Carregamentos Básicos");
     resize(338, 323);
     Label1 = new QLabel("Definição dos Carregamentos Básicos", this);
     BitBtn1 = new QPushButton("Confirma", this);
     BitBtn1->setAutoDefault(false);
-    StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, Rows);
+    StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, LoadCases::BasicCases);
     StringGrid1->verticalHeader()->setFixedWidth(150);
     SetFontPixels(StringGrid1->verticalHeader(), 11);
     StringGrid1->verticalHeader()->setDefaultSectionSize(24);
@@ -37,15 +39,33 @@ TForm6::TForm6(QWidget* mainWindow)
 }
 
 void TForm6::FormCreate() {
-    for (int r = 0; r < Rows; ++r) {
-        StringGrid1->SetCells(0, r, QString("Carregamento Básico %1").arg(r + 1));
+    for (int r = 0; r < LoadCases::BasicCases; ++r) {
+        StringGrid1->SetCells(0, r, LoadCases::caseKey(r + 1));
         StringGrid1->SetCells(1, r, "");
     }
 }
 
+void TForm6::editLoadCases() {
+    const QStringList& names = loadCases.caseNames();
+    for (int r = 0; r < LoadCases::BasicCases; ++r)
+        StringGrid1->SetCells(1, r, names[r]);
+    openTool();
+}
+
 void TForm6::BitBtn1Click() {
-    StringGrid1->Tag = 0;
-    for (int r = 0; r < Rows && !StringGrid1->Cells(1, r).isEmpty(); ++r)
-        ++StringGrid1->Tag;
+    keepNames();
+    loadCases.countNamedCases();
     accept();
+}
+
+void TForm6::done(int result) {
+    keepNames();
+    korv::ToolDialog::done(result);
+}
+
+void TForm6::keepNames() {
+    QStringList names;
+    for (int r = 0; r < LoadCases::BasicCases; ++r)
+        names.append(StringGrid1->Cells(1, r));
+    loadCases.setCaseNames(names);
 }

@@ -2,25 +2,32 @@
 
 #include "platform/ToolDialog.h"
 
+class LoadCases;
 class QLabel;
 class QPushButton;
 class TStringGrid;
 
 // The basic load case table: 20 rows, column 0 the fixed key "Carregamento Básico " followed by the
-// case number, column 1 the case's name. The grid's Tag is the number of basic load cases: the
-// named rows counted from the first one up to the first row without a name.
+// case number, column 1 the case's name, edited in place. The names go back to the window's load
+// cases however the dialog closes; only "Confirma" counts the cases anew.
 class TForm6 : public korv::ToolDialog {
 public:
-    static constexpr int Rows = 20;
+    explicit TForm6(QWidget* mainWindow, LoadCases& loadCases);
 
-    explicit TForm6(QWidget* mainWindow);
-
-    // Writes the 20 keys and empties the names; Tag is left as it is.
+    // Writes the 20 keys and empties the names.
     void FormCreate();
-    // "Confirma": counts the cases into Tag, then closes.
+    // Shows the names of the window's load cases, then opens.
+    void editLoadCases();
+    // "Confirma": keeps the names and counts the cases, then closes.
     void BitBtn1Click();
+    void done(int result) override;
 
     QLabel* Label1;
     QPushButton* BitBtn1;
     TStringGrid* StringGrid1;
+
+private:
+    void keepNames();
+
+    LoadCases& loadCases;
 };

@@ -3,6 +3,7 @@
 #include "app/controls/FontPixels.h"
 #include "app/controls/SpinEdit.h"
 #include "app/controls/StringGrid.h"
+#include "model/LoadCases.h"
 #include "model/NumericEdit.h"
 
 #include <QHeaderView>
@@ -12,8 +13,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-TForm5::TForm5(QWidget* mainWindow)
-    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm5::TForm5(QWidget* mainWindow, LoadCases& loadCases)
+    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      loadCases(loadCases) {
     setWindowTitle("Combinações de Carregamentos");
     setFixedSize(461, 342);
     Label1 = new QLabel("Número de Combinações de Carregamentos", this);
@@ -81,6 +83,17 @@ void TForm5::FormCreate() {
         StringGrid1->SetCells(c, 1, "1");
 }
 
+// The count control goes first, so that rows come and go as when the user steps it.
+void TForm5::editLoadCases() {
+    const LoadCases::Combinations& combinations = loadCases.combinations();
+    SpinEdit1->setValue(int(combinations.size()));
+    StringGrid1->SetRowCount(int(combinations.size()) + 1);
+    for (int row = 1; row <= combinations.size(); ++row)
+        for (int c = 0; c < Columns; ++c)
+            StringGrid1->SetCells(c, row, combinations[row - 1].value(c));
+    openTool();
+}
+
 void TForm5::SpinEdit1Change(int value) {
     const int rows = StringGrid1->RowCount();
     if (value + 1 > rows) {
@@ -115,4 +128,9 @@ void TForm5::Edit1Change() {
 
 void TForm5::BitBtn1Click() {
     accept();
+}
+
+void TForm5::done(int result) {
+    loadCases.setCombinations(StringGrid1->Texts().mid(1));
+    korv::ToolDialog::done(result);
 }

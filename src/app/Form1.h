@@ -3,6 +3,7 @@
 #include "analysis/ProcessingReport.h"
 #include "analysis/ResultStore.h"
 #include "app/controls/Tagged.h"
+#include "model/LoadCases.h"
 #include "model/ModelContext.h"
 #include "platform/TextFileReader.h"
 #include "scene/PickList.h"
@@ -90,6 +91,11 @@ public:
     void DadosdoModelo1Click();            // opens the project data
     void NLGClick();                       // analysis-type flag from the hidden NLG item
     void DefeitoAleatrio1Click();          // imperfections dialog, modal
+
+    // ---- Load cases -------------------------------------------------------------------------
+    // The basic load cases and the combinations: the two load dialogs edit them, the project
+    // files, the solver runs, the result view and the report read them.
+    LoadCases loadCases;
 
     // ---- Project ----------------------------------------------------------------------------
     QString ProjectDir; // ends with "/"; empty while the project has no name

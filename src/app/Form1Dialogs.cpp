@@ -7,11 +7,11 @@
 #include "app/ProjectDataDialog.h"
 
 void TForm1::CombinaesdeCarregamentos1Click() {
-    Form5->openTool();
+    Form5->editLoadCases();
 }
 
 void TForm1::CarregamentosBsicos1Click() {
-    Form6->openTool();
+    Form6->editLoadCases();
 }
 
 void TForm1::DadosdoModelo1Click() {

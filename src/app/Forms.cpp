@@ -25,8 +25,8 @@ TForm12* Form12 = nullptr;
 void CreateForms() {
     Form1 = new TForm1;
     Form4 = new TForm4(Form1, Form1->StartDir);
-    Form5 = new TForm5(Form1);
-    Form6 = new TForm6(Form1);
+    Form5 = new TForm5(Form1, Form1->loadCases);
+    Form6 = new TForm6(Form1, Form1->loadCases);
     Form7 = new TForm7(Form1, Form1->StartDir);
     Form8 = new TForm8(Form1);
     Form9 = new TForm9(Form1, Form1->NLG);

@@ -1,11 +1,7 @@
 // New, Open, Save and Save as: the project as its family of nine files.
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "app/ProjectDataDialog.h"
-#include "app/controls/SpinEdit.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
@@ -48,12 +44,9 @@ void RefuseOtherFamilyFile(const QString& fileName) {
                 .arg(fileName, ProjectNamesOf(*combinationFile).name, *combinationFile));
 }
 
-// Both tables, their counts and the project data as at start-up.
-void ResetDialogs() {
-    Form5->FormCreate();
-    Form5->SpinEdit1->setValue(1);
-    Form6->FormCreate();
-    Form6->StringGrid1->Tag = 0;
+// The load cases and the project data as at start-up.
+void ResetTables(TForm1& form) {
+    form.loadCases = LoadCases();
     Form8->Edit1->clear();
     Form8->Edit2->clear();
 }
@@ -76,7 +69,7 @@ void TForm1::ToolButton1Click() {
     CombDispAlong.clear();
     CombEffortAlong.clear();
     EditMode();
-    ResetDialogs();
+    ResetTables(*this);
     ToolButton21->Tag = 0;
     ToolButton21->setEnabled(true);
     ImportarDXF1->setEnabled(true);
@@ -93,11 +86,10 @@ void TForm1::Abrir1Click() {
         return;
     RefuseOtherFamilyFile(*fileName);
     const ProjectNames names = ProjectNamesOf(*fileName);
-    const std::unique_ptr<ProjectContents> contents =
-        ReadProjectFamily(names.dir + names.name, CaseKeysShown());
+    const std::unique_ptr<ProjectContents> contents = ReadProjectFamily(names.dir + names.name);
     ProjectDir = names.dir;
     ProjectName = names.name;
-    ShowProjectTables(contents->tables);
+    ShowProjectTables(*this, contents->tables);
     InstallProjectModel(*contents);
     Zoom_AllExecute();
     CombDispAlong.clear();
@@ -116,7 +108,7 @@ void TForm1::Slvar1Click(QObject* Sender) {
             return;
         UseNamesOf(*this, *fileName);
     }
-    SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown());
+    SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown(*this));
     if (!direct)
         IgnoreClick = true;
 }

@@ -88,10 +88,9 @@ void SaveProjectFamily(const QString& base, const ProjectTables& tables) {
     batch.commit();
 }
 
-std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base,
-                                                   const QStringList& caseKeys) {
+std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base) {
     auto contents = std::make_unique<ProjectContents>();
-    contents->tables = ReadProjectTables(base, caseKeys);
+    contents->tables = ReadProjectTables(base);
     readRecords(contents->materials, base + "_m.lib");
     readRecords(contents->sections, base + "_s.lib");
     readRecords(contents->nodalLoads, base + "_c.lib");

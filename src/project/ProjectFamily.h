@@ -42,8 +42,7 @@ struct ProjectContents {
 // Reads the nine files in the order of their dependencies: the tables, the five property lists,
 // the nodes, then the bars, which find their end nodes among the nodes read. Changes nothing of
 // the program; the first error ends the reading with its message.
-std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base,
-                                                   const QStringList& caseKeys);
+std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base);
 
 // Puts the model read in place of the current one: the five property lists take the records
 // read, every bar and node goes (last first) and the nodes and bars read take their places; the

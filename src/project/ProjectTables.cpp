@@ -4,6 +4,7 @@
 #include "platform/FileBatch.h"
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
+#include "project/CombinationFile.h"
 
 namespace {
 
@@ -12,33 +13,37 @@ const QString CasesSection = "Carregamentos Básicos";
 
 } // namespace
 
-ProjectTables ReadProjectTables(const QString& base, const QStringList& caseKeys) {
+ProjectTables ReadProjectTables(const QString& base) {
     ProjectTables tables;
-    tables.combinations = CombinationFile::Read(base + ".lib");
+    tables.loadCases.setCombinations(CombinationFile::Read(base + ".lib"));
     const korv::IniFile data(base + "_cb.lib");
     tables.model = data.readString(ModelSection, "Modelo", "");
     tables.author = data.readString(ModelSection, "Responsável", "");
-    tables.caseCount = korv::strToInt(data.readString(CasesSection, "Tag", "0"));
-    if (tables.caseCount < 0 || tables.caseCount > MaxBasicLoadCases)
+    const int caseCount = korv::strToInt(data.readString(CasesSection, "Tag", "0"));
+    if (caseCount < 0 || caseCount > LoadCases::BasicCases)
         throw korv::Error(QString("O arquivo %1 tem %2 carregamentos básicos; o número de "
                                   "carregamentos básicos vai de 0 a %3.")
                               .arg(data.fileName())
-                              .arg(tables.caseCount)
-                              .arg(MaxBasicLoadCases));
-    tables.caseKeys = caseKeys;
-    for (const QString& key : caseKeys)
-        tables.caseNames.append(data.readString(CasesSection, key, ""));
+                              .arg(caseCount)
+                              .arg(LoadCases::BasicCases));
+    tables.loadCases.setCaseCount(caseCount);
+    QStringList names;
+    for (const QString& key : LoadCases::caseKeys())
+        names.append(data.readString(CasesSection, key, ""));
+    tables.loadCases.setCaseNames(names);
     return tables;
 }
 
 void AddProjectTables(korv::FileBatch& batch, const QString& base, const ProjectTables& tables) {
-    batch.add(base + ".lib", CombinationFile::Bytes(tables.combinations), "File access denied");
+    const LoadCases& cases = tables.loadCases;
+    batch.add(base + ".lib", CombinationFile::Bytes(cases.combinations()), "File access denied");
 
     korv::IniFile data(base + "_cb.lib");
     data.writeString(ModelSection, "Modelo", tables.model);
     data.writeString(ModelSection, "Responsável", tables.author);
-    data.writeString(CasesSection, "Tag", QString::number(tables.caseCount));
-    for (int row = 0; row < tables.caseKeys.size(); ++row)
-        data.writeString(CasesSection, tables.caseKeys[row], tables.caseNames.value(row));
+    data.writeString(CasesSection, "Tag", QString::number(cases.caseCount()));
+    const QStringList keys = LoadCases::caseKeys();
+    for (int row = 0; row < keys.size(); ++row)
+        data.writeString(CasesSection, keys[row], cases.caseNames()[row]);
     batch.add(data.fileName(), data.bytes(), QString("Unable to write to %1").arg(data.fileName()));
 }

@@ -1,11 +1,8 @@
 // The result drawings of result view: for the chosen combination and display kind, every bar's
 // deformed shape or internal-force diagram, its colour line, and the legend.
-#include "app/CombinationsDialog.h"
 #include "app/Form1.h"
-#include "app/Forms.h"
 #include "app/controls/Panel.h"
 #include "app/controls/SpinEdit.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "results/BarResultLines.h"
@@ -37,8 +34,7 @@ int KindOf(const TForm1& form, const QObject* sender) {
 
 // The selector never names a combination beyond the table. Lowering it is part of this redraw,
 // not a change of its own.
-void LimitToCombinationTable(TSpinEdit& selector) {
-    const int combinations = Form5->StringGrid1->RowCount() - 1;
+void LimitToCombinations(TSpinEdit& selector, int combinations) {
     if (selector.value() > combinations) {
         const QSignalBlocker quiet(&selector);
         selector.setValue(combinations);
@@ -89,7 +85,7 @@ void TForm1::ToolButton11Click(QObject* Sender) {
     if (Sender == TrackBar1)
         GLSceneViewer->setFocus();
     SpinEdit1->Tag = kind;
-    LimitToCombinationTable(*SpinEdit1);
+    LimitToCombinations(*SpinEdit1, loadCases.combinationCount());
     const CombinationResults results(Results, SpinEdit1->value() - 1);
     if (kind == -1)
         ToolButton11->setChecked(true);

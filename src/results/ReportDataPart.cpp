@@ -7,7 +7,6 @@
 #include "platform/ReportFormat.h"
 #include "results/ReportCases.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -257,7 +256,7 @@ private:
         add("Combinações de Carregamentos Básicos :\r");
         add("\r");
         for (int k = 1; k <= combinationCount(); ++k) {
-            const QStringList& factors = data.Combinations[k];
+            const QStringList& factors = data.Combinations[k - 1];
             add("   Combinação " + formatFixed(k, 3, 0) + " :  " + "\r");
             add(factorLine("Peso Próprio", factors.value(0)));
             for (const ReportCase& c : cases)
@@ -270,7 +269,7 @@ private:
                "\r";
     }
 
-    int combinationCount() const { return std::max(0, int(data.Combinations.size()) - 1); }
+    int combinationCount() const { return int(data.Combinations.size()); }
 
     int shownNode(qint32 number) const { return FindByNumber(model.Nodes, number) + 1; }
 

@@ -10,11 +10,9 @@
 // project data as they are when a run starts.
 struct ReportData {
     AnalysisModel Model;
-    // Column 1 of the basic load case table, rows 0 to its count - 1 (the count is the size); an
-    // empty name is a row without a case.
+    // The names of the counted basic load cases (the count is the size); an empty name is a case
+    // that is skipped.
     QStringList CaseNames;
-    // The combination table's cells [row][column]: row 0 the headings, each further row one
-    // combination with the self-weight factor in column 0 and that of case c in column c.
     CombinationTable Combinations;
     QString Project;      // "Projeto" of the project data
     QString Person;       // "Responsável" of the project data

@@ -167,7 +167,7 @@ TEST_F(ProcessCommandTest, AnUnnamedProjectWhoseSaveIsCancelledEndsSilently) {
 TEST_F(ProcessCommandTest, AFactorOfLettersEndsTheRunWithTheWindowAsBefore) {
     portalFrame();
     hideTwoLayers();
-    Form5->StringGrid1->SetCells(2, 1, "abc");
+    SetFactor(Form1->loadCases, 1, 2, "abc");
     choose("ponte.lib");
     Form1->NLG->Tag = 1;
     answerAnalysisType(nullptr);
@@ -186,7 +186,7 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
     // 1 (8 per unit on the 4 wide beam) and the wind of case 2 (12.5 at the top of a column).
     portalFrame();
     (*MaterialList)[0]->RWWeight = 0;
-    Form5->StringGrid1->SetCells(0, 1, "0");
+    SetFactor(Form1->loadCases, 1, 0, "0");
     hideTwoLayers();
     choose("portico.lib");
     answerAnalysisType(Form9->BitBtn1);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "../app/AppFixture.h"
+#include "../support/LoadCaseEdits.h"
 #include "TestModel.h"
 
 #include "analysis/ProgramEnd.h"
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
-#include "app/controls/StringGrid.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,17 +43,19 @@ protected:
     }
 
     void basicLoadCases(const QStringList& names) {
-        for (int row = 0; row < names.size(); ++row)
-            Form6->StringGrid1->SetCells(1, row, names[row]);
-        Form6->StringGrid1->Tag = int(names.size());
+        Form1->loadCases.setCaseNames(names);
+        Form1->loadCases.setCaseCount(int(names.size()));
     }
     // Rows of factors: self-weight, then cases 1, 2, ...; missing cells hold "1".
     void combinations(const QList<QStringList>& rows) {
-        TStringGrid& grid = *Form5->StringGrid1;
-        grid.SetRowCount(int(rows.size()) + 1);
-        for (int k = 0; k < rows.size(); ++k)
-            for (int col = 0; col < TForm5::Columns; ++col)
-                grid.SetCells(col, k + 1, rows[k].value(col, "1"));
+        LoadCases::Combinations table;
+        for (const QStringList& row : rows) {
+            LoadCases::Factors factors;
+            for (int col = 0; col < LoadCases::FactorsPerCombination; ++col)
+                factors.append(row.value(col, "1"));
+            table.append(factors);
+        }
+        Form1->loadCases.setCombinations(table);
     }
 
     QTemporaryDir start;

@@ -61,11 +61,11 @@ protected:
     }
     QStringList chunk(SolverRun run, Chunk which) { return chunkLines(text(run), which); }
 
-    // One combination row: self-weight, then cases 1 to 20.
+    // The one combination: self-weight, then cases 1 to 20.
     void combinationRow(const QStringList& factors) {
-        combinations = {QStringList(21, "heading"), factors};
-        while (combinations[1].size() < 21)
-            combinations[1].append("1");
+        combinations = {factors};
+        while (combinations[0].size() < 21)
+            combinations[0].append("1");
     }
 
     TestModel model;

@@ -1,4 +1,5 @@
 // The basic load case table and the combination table, edited through their dialogs.
+#include "../support/LoadCaseEdits.h"
 #include "AppFixture.h"
 
 #include "app/BasicLoadCasesDialog.h"
@@ -47,7 +48,7 @@ TEST_F(BasicLoadCasesTest, HoldsTwentyKeyedRowsAndNoCases) {
     EXPECT_EQ(grid->Cells(0, 19), "Carregamento Básico 20");
     for (int r = 0; r < 20; ++r)
         EXPECT_EQ(grid->Cells(1, r), "");
-    EXPECT_EQ(grid->Tag, 0);
+    EXPECT_EQ(Form1->loadCases.caseCount(), 0);
     EXPECT_EQ(Form6->windowTitle(), "Carregamentos Básicos");
 }
 
@@ -62,12 +63,14 @@ TEST_F(BasicLoadCasesTest, ConfirmCountsNamesUpToTheFirstEmptyRow) {
         {{}, 0},
     };
     for (const auto& table : tables) {
-        Form6->FormCreate();
+        Form1->loadCases = LoadCases();
         for (const auto& [row, name] : table.names)
-            grid->SetCells(1, row, name);
+            SetCaseName(Form1->loadCases, row + 1, name);
         Open();
+        for (const auto& [row, name] : table.names)
+            EXPECT_EQ(grid->Cells(1, row), name) << "the dialog shows the window's names";
         QTest::mouseClick(Form6->BitBtn1, Qt::LeftButton);
-        EXPECT_EQ(grid->Tag, table.cases);
+        EXPECT_EQ(Form1->loadCases.caseCount(), table.cases);
         EXPECT_FALSE(Form6->isVisible());
         EXPECT_TRUE(Form1->isEnabled());
     }
@@ -80,18 +83,21 @@ TEST_F(BasicLoadCasesTest, NamesTypedInPlaceAreCountedOnConfirm) {
     EXPECT_EQ(grid->Cells(1, 0), "Permanente");
     EXPECT_EQ(grid->Cells(1, 1), "Sobrecarga");
     QTest::mouseClick(Form6->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(grid->Tag, 2);
+    EXPECT_EQ(Form1->loadCases.caseCount(), 2);
+    EXPECT_EQ(Form1->loadCases.countedCaseNames(), QStringList({"Permanente", "Sobrecarga"}));
 }
 
 TEST_F(BasicLoadCasesTest, ClosingOtherwiseKeepsTheOldCount) {
-    grid->Tag = 3;
+    Form1->loadCases.setCaseCount(3);
     Open();
     TypeName(0, "Permanente");
     QTest::keyClick(Form6, Qt::Key_Escape);
     EXPECT_FALSE(Form6->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
-    EXPECT_EQ(grid->Tag, 3);
-    EXPECT_EQ(grid->Cells(1, 0), "Permanente") << "the names stay in the table";
+    EXPECT_EQ(Form1->loadCases.caseCount(), 3);
+    EXPECT_EQ(Form1->loadCases.caseNames()[0], "Permanente") << "the names stay";
+    Open();
+    EXPECT_EQ(grid->Cells(1, 0), "Permanente");
 }
 
 class CombinationsTest : public AppFixture {
@@ -171,6 +177,29 @@ TEST_F(CombinationsTest, CountControlAddsAndDropsRows) {
         ExpectRowOfOnes(row);
     spin->setValue(25);
     EXPECT_EQ(spin->value(), 20) << "never more rows than the count can show";
+}
+
+TEST_F(CombinationsTest, TheTableGoesToTheLoadCasesHoweverTheDialogCloses) {
+    StepCount(Qt::Key_Up, 1);
+    ClickCell(2, 2);
+    QTest::keyClicks(editor, "0.5");
+    QTest::keyClick(Form5, Qt::Key_Escape);
+    EXPECT_FALSE(Form5->isVisible());
+    const LoadCases& cases = Form1->loadCases;
+    ASSERT_EQ(cases.combinationCount(), 2);
+    EXPECT_EQ(cases.combinations()[1][2], "0.5");
+    EXPECT_EQ(cases.combinations()[1][3], "1");
+
+    // Changed behind the closed dialog, as a project read does.
+    SetCombinationCount(Form1->loadCases, 3);
+    SetFactor(Form1->loadCases, 3, 4, "2");
+    Form1->CombinaesdeCarregamentos1->trigger();
+    EXPECT_EQ(spin->value(), 3);
+    ASSERT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->Cells(4, 3), "2");
+    EXPECT_EQ(grid->Cells(2, 2), "1");
+    QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(cases.combinations()[2][4], "2");
 }
 
 TEST_F(CombinationsTest, HeadingsOnlyTableHoldsNoCellBelowThem) {

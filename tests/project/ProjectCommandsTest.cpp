@@ -4,7 +4,11 @@
 #include "../editing/QStringPrinter.h"
 #include "../platform/FullDisk.h"
 
+#include "app/BasicLoadCasesDialog.h"
+#include "app/CombinationsDialog.h"
 #include "app/controls/Panel.h"
+#include "app/controls/SpinEdit.h"
+#include "app/controls/StringGrid.h"
 #include "model/ListFiles.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileBatch.h"
@@ -69,7 +73,7 @@ TEST_F(ProjectCommandsTest, NewAsksEveryTimeAndCancelKeepsEverything) {
     EXPECT_EQ(Form1->ProjectName, "ponte");
     EXPECT_EQ(ElementList->Count(), 3);
     EXPECT_EQ(MaterialList->Count(), 1);
-    EXPECT_EQ(Form6->StringGrid1->Tag, 2);
+    EXPECT_EQ(Form1->loadCases.caseCount(), 2);
     EXPECT_EQ(Form8->Edit1->text(), "Galpão");
 }
 
@@ -90,8 +94,8 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     Form1->ToolButton21->setEnabled(false);
     Form1->ImportarDXF1->setEnabled(false);
     Form1->IgnoreClick = true;
-    Form5->SpinEdit1->setValue(5);
-    Form5->StringGrid1->SetCells(3, 4, "2.5");
+    SetCombinationCount(Form1->loadCases, 5);
+    SetFactor(Form1->loadCases, 4, 3, "2.5");
 
     click(Form1->ToolButton1);
 
@@ -116,18 +120,22 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
     EXPECT_TRUE(Form1->IgnoreClick);
 
+    Form1->CombinaesdeCarregamentos1->trigger();
     const TStringGrid& combinations = *Form5->StringGrid1;
     EXPECT_EQ(Form5->SpinEdit1->value(), 1);
     ASSERT_EQ(combinations.RowCount(), 2);
     for (int col = 0; col < TForm5::Columns; ++col)
         EXPECT_EQ(combinations.Cells(col, 1), "1") << col;
     EXPECT_EQ(combinations.Cells(0, 0), "Peso Próprio");
+    Form5->reject();
+    Form1->CarregamentosBsicos1->trigger();
     const TStringGrid& cases = *Form6->StringGrid1;
-    EXPECT_EQ(cases.Tag, 0);
-    for (int row = 0; row < TForm6::Rows; ++row) {
+    for (int row = 0; row < LoadCases::BasicCases; ++row) {
         EXPECT_EQ(cases.Cells(0, row), "Carregamento Básico " + QString::number(row + 1));
         EXPECT_EQ(cases.Cells(1, row), "");
     }
+    Form6->reject();
+    EXPECT_EQ(Form1->loadCases.caseCount(), 0);
     EXPECT_EQ(Form8->Edit1->text(), "");
     EXPECT_EQ(Form8->Edit2->text(), "");
 
@@ -139,7 +147,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
 
 TEST_F(ProjectCommandsTest, OpenAsksOnlyWhenAModelListHoldsSomething) {
     // Tables and project data alone are no model.
-    Form6->StringGrid1->SetCells(1, 0, "Permanente");
+    SetCaseName(Form1->loadCases, 1, "Permanente");
     Form8->Edit1->setText("Galpão");
     click(Form1->ToolButton2);
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 0);
@@ -255,9 +263,9 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_EQ((*MaterialList)[0]->RWYoung, 2.05e8);
     ASSERT_EQ(DLoadList->Count(), 1);
     EXPECT_EQ((*DLoadList)[0]->RWQ22, -8.0);
-    EXPECT_EQ(Form6->StringGrid1->Tag, 2);
-    EXPECT_EQ(Form6->StringGrid1->Cells(1, 1), "Vento");
-    EXPECT_EQ(Form5->StringGrid1->Cells(1, 1), "1.4");
+    EXPECT_EQ(Form1->loadCases.caseCount(), 2);
+    EXPECT_EQ(Form1->loadCases.caseNames()[1], "Vento");
+    EXPECT_EQ(Form1->loadCases.combinations()[0][1], "1.4");
     EXPECT_EQ(Form8->Edit2->text(), "Engenharia");
 
     // Zoomed to the whole frame, results of the combinations gone, next click ignored.
@@ -369,8 +377,8 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     old->SetData("Velho", 1, 1, 1);
     MaterialList->Add(old);
     Form8->Edit1->setText("Antigo");
-    Form5->StringGrid1->SetCells(2, 1, "0.7");
-    Form6->StringGrid1->Tag = 1;
+    SetFactor(Form1->loadCases, 1, 2, "0.7");
+    Form1->loadCases.setCaseCount(1);
     choose("atual.lib");
     Form1->Salvarcomo1->trigger();
     Form1->Zoom_AllExecute();
@@ -398,9 +406,9 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         EXPECT_EQ((*MaterialList)[0]->RWName, "Velho");
         EXPECT_EQ(SectionList->Count() + TempList->Count(), 0);
         EXPECT_EQ(Form8->Edit1->text(), "Antigo");
-        EXPECT_EQ(Form5->StringGrid1->Cells(2, 1), "0.7");
-        EXPECT_EQ(Form6->StringGrid1->Tag, 1);
-        EXPECT_EQ(Form6->StringGrid1->Cells(1, 0), "");
+        EXPECT_EQ(Form1->loadCases.combinations()[0][2], "0.7");
+        EXPECT_EQ(Form1->loadCases.caseCount(), 1);
+        EXPECT_EQ(Form1->loadCases.caseNames()[0], "");
         EXPECT_EQ(pan(), panBefore);
         EXPECT_EQ(sceneScale(), scaleBefore);
         EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);

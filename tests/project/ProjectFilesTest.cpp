@@ -1,7 +1,8 @@
-// The combination file and the project data file, written from and read into the dialogs.
+// The combination file and the project data file, written from and read into the window's load
+// cases and the project data dialog.
 #include "../app/AppFixture.h"
+#include "../support/LoadCaseEdits.h"
 
-#include "app/BasicLoadCasesDialog.h"
 #include "app/CombinationsDialog.h"
 #include "app/ProjectDataDialog.h"
 #include "app/controls/SpinEdit.h"
@@ -21,9 +22,12 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ASSERT_TRUE(folder.isValid());
-        combinations = Form5->StringGrid1;
-        cases = Form6->StringGrid1;
     }
+
+    static LoadCases& Cases() { return Form1->loadCases; }
+    // Factor `col` of combination `k` (1 up).
+    static QString Factor(int col, int k) { return Cases().combinations()[k - 1][col]; }
+    static QString Name(int row) { return Cases().caseNames()[row]; }
 
     QString PathOf(const QString& suffix) const { return folder.filePath("ponte" + suffix); }
 
@@ -41,13 +45,13 @@ protected:
     QString Base() const { return folder.filePath("ponte"); }
 
     // Writes the project's files from the tables as they stand.
-    void Save() const { SaveProjectFamily(Base(), ProjectTablesShown()); }
+    void Save() const { SaveProjectFamily(Base(), ProjectTablesShown(*Form1)); }
 
     // Reads the two files into the tables; the message of the error that the reading ends with,
     // empty when it succeeds.
     QString ReadError() const {
         try {
-            ShowProjectTables(ReadProjectTables(Base(), CaseKeysShown()));
+            ShowProjectTables(*Form1, ReadProjectTables(Base()));
         } catch (const korv::Error& error) {
             return error.message();
         }
@@ -55,8 +59,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    TStringGrid* combinations = nullptr;
-    TStringGrid* cases = nullptr;
 };
 
 QByteArray Lines(const QList<QByteArray>& lines) {
@@ -72,11 +74,11 @@ TEST_F(ProjectFilesTest, OneCombinationOfOnesIsTwentyTwoLines) {
 }
 
 TEST_F(ProjectFilesTest, FactorsAreWrittenAndReadBackAsTyped) {
-    Form5->SpinEdit1->setValue(2);
-    combinations->SetCells(0, 1, "1.35");
-    combinations->SetCells(1, 1, "");
-    combinations->SetCells(20, 1, "-0.5");
-    combinations->SetCells(3, 2, "2");
+    SetCombinationCount(Cases(), 2);
+    SetFactor(Cases(), 1, 0, "1.35");
+    SetFactor(Cases(), 1, 1, "");
+    SetFactor(Cases(), 1, 20, "-0.5");
+    SetFactor(Cases(), 2, 3, "2");
     Save();
 
     QList<QByteArray> expected = {"2", "1.35", ""};
@@ -85,29 +87,30 @@ TEST_F(ProjectFilesTest, FactorsAreWrittenAndReadBackAsTyped) {
     expected += QList<QByteArray>(17, "1");
     EXPECT_EQ(Bytes(".lib"), Lines(expected));
 
-    Form5->FormCreate();
-    Form5->SpinEdit1->setValue(1);
+    Cases() = LoadCases();
     ASSERT_EQ(ReadError(), "");
+    Form5->editLoadCases();
+    const TStringGrid& combinations = *Form5->StringGrid1;
     EXPECT_EQ(Form5->SpinEdit1->value(), 2);
-    ASSERT_EQ(combinations->RowCount(), 3);
-    EXPECT_EQ(combinations->Cells(0, 1), "1.35");
-    EXPECT_EQ(combinations->Cells(1, 1), "");
-    EXPECT_EQ(combinations->Cells(20, 1), "-0.5");
-    EXPECT_EQ(combinations->Cells(3, 2), "2");
-    EXPECT_EQ(combinations->Cells(4, 2), "1");
-    EXPECT_EQ(combinations->Cells(0, 0), "Peso Próprio");
+    ASSERT_EQ(combinations.RowCount(), 3);
+    EXPECT_EQ(combinations.Cells(0, 1), "1.35");
+    EXPECT_EQ(combinations.Cells(1, 1), "");
+    EXPECT_EQ(combinations.Cells(20, 1), "-0.5");
+    EXPECT_EQ(combinations.Cells(3, 2), "2");
+    EXPECT_EQ(combinations.Cells(4, 2), "1");
+    EXPECT_EQ(combinations.Cells(0, 0), "Peso Próprio");
+    Form5->reject();
 }
 
 TEST_F(ProjectFilesTest, AShortFileLeavesTheLaterCellsEmpty) {
     Put(".lib", "3\n1.5\n0.8");
     ASSERT_EQ(ReadError(), "");
-    EXPECT_EQ(Form5->SpinEdit1->value(), 3);
-    ASSERT_EQ(combinations->RowCount(), 4);
-    EXPECT_EQ(combinations->Cells(0, 1), "1.5");
-    EXPECT_EQ(combinations->Cells(1, 1), "0.8");
+    ASSERT_EQ(Cases().combinationCount(), 3);
+    EXPECT_EQ(Factor(0, 1), "1.5");
+    EXPECT_EQ(Factor(1, 1), "0.8");
     for (int row = 1; row <= 3; ++row)
         for (int col = row == 1 ? 2 : 0; col < 21; ++col)
-            EXPECT_EQ(combinations->Cells(col, row), "") << col << ", " << row;
+            EXPECT_EQ(Factor(col, row), "") << col << ", " << row;
 }
 
 TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
@@ -122,13 +125,12 @@ TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
         {"", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
     };
     Form8->Edit1->setText("antes");
-    combinations->SetCells(4, 1, "0.9");
+    SetFactor(Cases(), 1, 4, "0.9");
     for (const auto& file : files) {
         Put(".lib", file.content);
         EXPECT_EQ(ReadError(), QString(file.message).replace("%1", PathOf(".lib")));
-        EXPECT_EQ(combinations->RowCount(), 2) << "the table is left as it was";
-        EXPECT_EQ(combinations->Cells(4, 1), "0.9");
-        EXPECT_EQ(Form5->SpinEdit1->value(), 1);
+        EXPECT_EQ(Cases().combinationCount(), 1) << "the table is left as it was";
+        EXPECT_EQ(Factor(4, 1), "0.9");
         EXPECT_EQ(Form8->Edit1->text(), "antes") << "the project data file is not read";
     }
     QFile::remove(PathOf(".lib"));
@@ -138,9 +140,9 @@ TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
 TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
     Form8->Edit1->setText("Galpão");
     Form8->Edit2->setText("Responsável técnico");
-    cases->SetCells(1, 0, "Permanente");
-    cases->SetCells(1, 1, "Vento 0°");
-    cases->Tag = 2;
+    SetCaseName(Cases(), 1, "Permanente");
+    SetCaseName(Cases(), 2, "Vento 0°");
+    Cases().setCaseCount(2);
     Save();
 
     QByteArray expected = "[Dados do Modelo]\r\nModelo=Galp\xe3o\r\n"
@@ -153,17 +155,16 @@ TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
         expected += "Carregamento B\xe1sico " + QByteArray::number(n) + "=\r\n";
     EXPECT_EQ(Bytes("_cb.lib"), expected);
 
-    Form6->FormCreate();
-    cases->Tag = 0;
+    Cases() = LoadCases();
     Form8->Edit1->clear();
     Form8->Edit2->clear();
     ASSERT_EQ(ReadError(), "");
     EXPECT_EQ(Form8->Edit1->text(), "Galpão");
     EXPECT_EQ(Form8->Edit2->text(), "Responsável técnico");
-    EXPECT_EQ(cases->Tag, 2);
-    EXPECT_EQ(cases->Cells(1, 0), "Permanente");
-    EXPECT_EQ(cases->Cells(1, 1), "Vento 0°");
-    EXPECT_EQ(cases->Cells(1, 2), "");
+    EXPECT_EQ(Cases().caseCount(), 2);
+    EXPECT_EQ(Name(0), "Permanente");
+    EXPECT_EQ(Name(1), "Vento 0°");
+    EXPECT_EQ(Name(2), "");
 }
 
 TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
@@ -184,14 +185,14 @@ TEST_F(ProjectFilesTest, AMissingProjectDataFileGivesTheDefaults) {
     QFile::remove(PathOf("_cb.lib"));
     Form8->Edit1->setText("Ponte");
     Form8->Edit2->setText("Alguém");
-    cases->SetCells(1, 0, "Permanente");
-    cases->Tag = 1;
+    SetCaseName(Cases(), 1, "Permanente");
+    Cases().setCaseCount(1);
     ASSERT_EQ(ReadError(), "");
     EXPECT_EQ(Form8->Edit1->text(), "");
     EXPECT_EQ(Form8->Edit2->text(), "");
-    EXPECT_EQ(cases->Tag, 0);
+    EXPECT_EQ(Cases().caseCount(), 0);
     for (int row = 0; row < 20; ++row)
-        EXPECT_EQ(cases->Cells(1, row), "");
+        EXPECT_EQ(Name(row), "");
 }
 
 // The tables change only when both files have been read.
@@ -214,16 +215,16 @@ TEST_F(ProjectFilesTest, ANumberOfCasesThatIsNotOneOfTheTableIsRefused) {
                        "Tag=" +
                            c.tag + "\r\nCarregamento B\xe1sico 1=Novo\r\n");
         Form8->Edit1->setText("Antes");
-        cases->SetCells(1, 0, "Antigo");
-        cases->Tag = 1;
+        SetCaseName(Cases(), 1, "Antigo");
+        Cases().setCaseCount(1);
         EXPECT_EQ(ReadError(), QString(c.message).replace("%1", PathOf("_cb.lib")));
         EXPECT_EQ(Form8->Edit1->text(), "Antes");
-        EXPECT_EQ(cases->Tag, 1);
-        EXPECT_EQ(cases->Cells(1, 0), "Antigo");
+        EXPECT_EQ(Cases().caseCount(), 1);
+        EXPECT_EQ(Name(0), "Antigo");
     }
     Put("_cb.lib", "[Carregamentos B\xe1sicos]\r\nTag=20\r\n");
     EXPECT_EQ(ReadError(), "");
-    EXPECT_EQ(cases->Tag, 20);
+    EXPECT_EQ(Cases().caseCount(), 20);
 }
 
 } // namespace

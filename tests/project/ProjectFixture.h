@@ -1,12 +1,9 @@
 #pragma once
 
 #include "../app/AppFixture.h"
+#include "../support/LoadCaseEdits.h"
 
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/ProjectDataDialog.h"
-#include "app/controls/SpinEdit.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/Node.h"
 #include "platform/FileDialogs.h"
@@ -96,11 +93,12 @@ protected:
 
         Form8->Edit1->setText("Galpão");
         Form8->Edit2->setText("Engenharia");
-        Form6->StringGrid1->SetCells(1, 0, "Permanente");
-        Form6->StringGrid1->SetCells(1, 1, "Vento");
-        Form6->StringGrid1->Tag = 2;
-        Form5->StringGrid1->SetCells(1, 1, "1.4");
-        Form5->StringGrid1->SetCells(2, 1, "0.6");
+        LoadCases& cases = Form1->loadCases;
+        SetCaseName(cases, 1, "Permanente");
+        SetCaseName(cases, 2, "Vento");
+        cases.setCaseCount(2);
+        SetFactor(cases, 1, 1, "1.4");
+        SetFactor(cases, 1, 2, "0.6");
     }
 
     int boxCount(korv::MessageKind kind) const {

@@ -58,8 +58,7 @@ struct Portal {
 
     TestModel model;
     QStringList caseNames = {"Permanente", "Vento"};
-    CombinationTable combinations = {
-        {"Peso Próprio", "1", "2"}, {"1.4", "1.4", "0"}, {"1", "1", "1.4"}};
+    CombinationTable combinations = {{"1.4", "1.4", "0"}, {"1", "1", "1.4"}};
 };
 
 // The entries from the one equal to `first` up to the one before `next` (or to the end).
@@ -211,7 +210,7 @@ TEST(ReportDataPart, HeaderIsTheProductNameAndBlocksBetweenSpacers) {
 TEST(ReportDataPart, CountsUnnamedRowsButListsOnlyNamedCases) {
     Portal portal;
     portal.caseNames = {"Permanente", "", "Vento"};
-    portal.combinations = {{"Peso Próprio", "1", "2", "3"}, {"1.4", "1.4", "x", "0.5"}};
+    portal.combinations = {{"1.4", "1.4", "x", "0.5"}};
     for (TCLoad* load : portal.model.cloads)
         if (load->RWGroup == 2)
             load->RWGroup = 3;
@@ -256,7 +255,7 @@ TEST(ReportDataPart, WithoutNamedCasesTheLoadSectionsAreTitlesOnly) {
 TEST(ReportDataPart, ACaseWithoutLoadsShowsOnlyItsNameInTheComposition) {
     Portal portal;
     portal.caseNames = {"Permanente", "Vento", "Sobrecarga de uma cobertura"};
-    portal.combinations = {{"Peso Próprio", "1", "2", "3"}, {"1", "1", "1", "1.5"}};
+    portal.combinations = {{"1", "1", "1", "1.5"}};
     const QStringList entries = portal.write();
     const QStringList composition =
         section(entries, "Composição dos Carregamentos Básicos :\r", "Nós carregados :\r");
@@ -286,7 +285,7 @@ TEST(ReportDataPart, LookupAndConversionFailuresStopWhereTheyHappen) {
          "List index out of bounds (-1)", "\r"},
         {"temperature", [](Portal& t) { t.model.elements[1]->RWLTemp = {"T9"}; },
          "List index out of bounds (-1)", "Barras carregados :\r"},
-        {"factor", [](Portal& t) { t.combinations[2][2] = "1,4"; },
+        {"factor", [](Portal& t) { t.combinations[1][2] = "1,4"; },
          "'1,4' is not a valid floating point value", "               Permanente :    1.00000\r"},
     };
     for (const Case& c : cases) {

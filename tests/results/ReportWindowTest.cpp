@@ -1,10 +1,8 @@
 #include "../app/AppFixture.h"
+#include "../support/LoadCaseEdits.h"
 
 #include "app/AnalysisTypeDialog.h"
-#include "app/BasicLoadCasesDialog.h"
-#include "app/CombinationsDialog.h"
 #include "app/ProjectDataDialog.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/Node.h"
 #include "platform/FileDialogs.h"
@@ -61,8 +59,8 @@ protected:
         auto* section = new TSection;
         section->SetData("Perfil", 0.0125, 0.000254, 0.3, 0.15);
         SectionList->Add(section);
-        Form6->StringGrid1->SetCells(1, 0, "Permanente");
-        Form6->StringGrid1->Tag = 1;
+        SetCaseName(Form1->loadCases, 1, "Permanente");
+        Form1->loadCases.setCaseCount(1);
         Form8->Edit1->setText("Galpão");
         Form8->Edit2->setText("Eng. Ana");
         Form9->AnalysisName = "Linear Geométrica";

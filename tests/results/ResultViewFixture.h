@@ -1,9 +1,8 @@
 #pragma once
 
 #include "../app/AppFixture.h"
+#include "../support/LoadCaseEdits.h"
 
-#include "app/CombinationsDialog.h"
-#include "app/controls/StringGrid.h"
 #include "model/Element.h"
 #include "model/Node.h"
 #include "scene/Lines.h"
@@ -47,13 +46,7 @@ protected:
         AppFixture::TearDown();
     }
 
-    static void setCombinationCount(int count) {
-        TStringGrid& grid = *Form5->StringGrid1;
-        grid.SetRowCount(count + 1);
-        for (int row = 1; row <= count; ++row)
-            for (int col = 0; col < TForm5::Columns; ++col)
-                grid.SetCells(col, row, "1");
-    }
+    static void setCombinationCount(int count) { SetCombinationCount(Form1->loadCases, count); }
 
     // The rows and the extremes of every combination, for the bars given in list order.
     static void fillStore(const std::vector<BarValues>& bars) {
