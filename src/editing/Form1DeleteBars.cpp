@@ -94,8 +94,7 @@ void TForm1::SpeedButton10Click() {
     std::vector<TElement*> picked;
     for (int i = 0; i < Selection->count(); ++i) {
         const Object* object = Selection->hit(i);
-        if (!object || object->kind() != korv::scene::Kind::Element ||
-            !object->name().startsWith("LineName"))
+        if (!object || object->kind() != korv::scene::Kind::Element)
             continue;
         if (TElement* bar = barsByName.take(object->name()))
             picked.push_back(bar);

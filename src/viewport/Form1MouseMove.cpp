@@ -4,6 +4,7 @@
 
 #include "app/controls/StatusBar.h"
 #include "model/Element.h"
+#include "model/LoadSymbols.h"
 #include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
@@ -36,24 +37,9 @@ QString HoverInformation(const TForm1& form, const QPoint& pixel) {
     const Object* nearest = hits.isEmpty() ? nullptr : hits.hit(0);
     if (!nearest)
         return {};
-    const QString& name = nearest->name();
-    if (nearest->kind() == Kind::Plane &&
-        (name.startsWith("LoadG") || name.startsWith("LoadL") || name.startsWith("LoadT"))) {
-        const int k = FindByNumber(*ElementList, name.mid(5).toInt());
-        if (k < 0)
-            return {};
-        const TElement* bar = (*ElementList)[k];
-        const QChar list = name.at(4);
-        return (list == 'G'   ? bar->RWLGlobal
-                : list == 'L' ? bar->RWLLocal
-                              : bar->RWLTemp)
-            .join(',');
-    }
-    if (nearest->kind() == Kind::Lines && name.startsWith("LOAD")) {
-        const int k = FindByNumber(*NodeList, name.mid(8).toInt());
-        return k < 0 ? QString() : (*NodeList)[k]->RWFList.join(',');
-    }
-    if (nearest->kind() == Kind::Element && name.startsWith("LineName")) {
+    if (const QStringList* loads = LoadNamesShownBy(*nearest))
+        return loads->join(',');
+    if (nearest->kind() == Kind::Element) {
         const int k = FindObject(*ElementList, nearest);
         return k < 0 ? QString() : BarHoverText((*ElementList)[k]->RWMat, (*ElementList)[k]->RWSec);
     }
