@@ -100,6 +100,8 @@ public:
     // ---- Project ----------------------------------------------------------------------------
     QString ProjectDir; // ends with "/"; empty while the project has no name
     QString ProjectName;
+    // Set by a DXF import that made a bar: the import command stays off until New.
+    bool dxfImportLocked = false;
     // Project commands (project/): "Novo", "Abrir", and one handler for "Salvar" and "Salvar
     // como" that tells them apart by the sender.
     void ToolButton1Click();
@@ -217,7 +219,7 @@ public:
     TToolButton* ToolButton2;  // "Abrir"
     TToolButton* ToolButton3;  // "Salvar"
     TToolButton* ToolButton4;  // "Print Setup", disabled
-    TToolButton* ToolButton21; // DXF import; Tag -123 while an import locks it
+    TToolButton* ToolButton21; // DXF import, off while dxfImportLocked
     TToolButton* ToolButton9;  // "Processar"
     QFrame* ToolButton8;       // separator, result view only
     TToolButton* ToolButton17; // "Editar Estrutura", result view only

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int ImportLock = -123;
-
 // Only X and Y of a vertex are set; its Z stays.
 void setVertexXY(korv::scene::Lines& line, int index, double x, double y) {
     QVector3D vertex = line.vertex(index);
@@ -47,6 +45,6 @@ void TForm1::ImportarDXF1Click() {
     if (ElementCounter == barsBefore)
         return;
     ToolButton21->setEnabled(false);
-    ToolButton21->Tag = ImportLock;
+    dxfImportLocked = true;
     ImportarDXF1->setEnabled(false);
 }

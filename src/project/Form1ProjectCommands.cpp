@@ -70,7 +70,7 @@ void TForm1::ToolButton1Click() {
     CombEffortAlong.clear();
     EditMode();
     ResetTables(*this);
-    ToolButton21->Tag = 0;
+    dxfImportLocked = false;
     ToolButton21->setEnabled(true);
     ImportarDXF1->setEnabled(true);
 }

@@ -22,9 +22,6 @@ std::array<QWidget*, 12> ResultControls(const TForm1& form) {
             form.ToolButton8,  form.ToolButton16, form.ToolButton19, form.ToolButton20};
 }
 
-// Set by a completed DXF import: the import button stays off until New.
-constexpr int DxfImportLock = -123;
-
 } // namespace
 
 void TForm1::ResultMode() {
@@ -56,7 +53,7 @@ void TForm1::EditMode() {
     InResultMode = false;
     TrackBar1->hide();
     ToolButton9->setEnabled(true);
-    ToolButton21->setEnabled(ToolButton21->Tag != DxfImportLock);
+    ToolButton21->setEnabled(!dxfImportLocked);
     for (QWidget* control : ResultControls(*this))
         control->hide();
     pbg->setEnabled(true);

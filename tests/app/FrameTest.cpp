@@ -102,7 +102,7 @@ TEST_F(FrameTest, ToolBarShowsTheEditViewControls) {
         EXPECT_EQ(c.control->isVisible(), c.shown) << c.hint.toStdString();
     }
     EXPECT_FALSE(Form1->ToolButton4->isEnabled());
-    EXPECT_EQ(Form1->ToolButton21->Tag, 0);
+    EXPECT_FALSE(Form1->dxfImportLocked);
     EXPECT_EQ(Form1->ToolButton11->Tag, -1);
     EXPECT_EQ(Form1->ToolButton19->Tag, -3);
     EXPECT_EQ(Form1->ToolButton14->Tag, 3);

@@ -32,11 +32,11 @@ protected:
     }
 
     bool locked() const {
-        return form->ToolButton21->Tag == -123 && !form->ToolButton21->isEnabled() &&
+        return form->dxfImportLocked && !form->ToolButton21->isEnabled() &&
                !form->ImportarDXF1->isEnabled();
     }
     bool lockFree() const {
-        return form->ToolButton21->Tag == 0 && form->ToolButton21->isEnabled() &&
+        return !form->dxfImportLocked && form->ToolButton21->isEnabled() &&
                form->ImportarDXF1->isEnabled();
     }
 

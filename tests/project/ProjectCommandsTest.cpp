@@ -90,7 +90,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     Form1->CombReactions.assign(4, ResultRows(1, {4.0}));
     Form1->Report.append("Relatório\r");
     Form1->NLG->Tag = 1;
-    Form1->ToolButton21->Tag = -123;
+    Form1->dxfImportLocked = true;
     Form1->ToolButton21->setEnabled(false);
     Form1->ImportarDXF1->setEnabled(false);
     Form1->IgnoreClick = true;
@@ -115,7 +115,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_EQ(Form1->CombReactions.size(), 4u);
     EXPECT_EQ(Form1->Report.entries(), QStringList{"Relatório\r"});
     EXPECT_EQ(Form1->NLG->Tag, 1);
-    EXPECT_EQ(Form1->ToolButton21->Tag, 0);
+    EXPECT_FALSE(Form1->dxfImportLocked);
     EXPECT_TRUE(Form1->ToolButton21->isEnabled());
     EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
     EXPECT_TRUE(Form1->IgnoreClick);

@@ -106,13 +106,13 @@ TEST_F(ResultViewTest, TheViewsSwitchTheResultControlsPanelsAndMenus) {
 }
 
 TEST_F(ResultViewTest, EditViewKeepsTheDxfImportButtonLocked) {
-    for (const auto& [tag, enabled] : {std::pair{0, true}, std::pair{-123, false}}) {
-        Form1->ToolButton21->Tag = tag;
+    for (const bool locked : {false, true}) {
+        Form1->dxfImportLocked = locked;
         Form1->ResultMode();
-        EXPECT_FALSE(Form1->ToolButton21->isEnabled()) << tag;
+        EXPECT_FALSE(Form1->ToolButton21->isEnabled()) << locked;
         Form1->EditMode();
-        EXPECT_EQ(Form1->ToolButton21->isEnabled(), enabled) << tag;
-        EXPECT_EQ(Form1->ToolButton21->Tag, tag);
+        EXPECT_EQ(Form1->ToolButton21->isEnabled(), !locked) << locked;
+        EXPECT_EQ(Form1->dxfImportLocked, locked);
     }
 }
 
