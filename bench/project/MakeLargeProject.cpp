@@ -83,8 +83,7 @@ ProjectTables tables() {
     LoadCases::Factors factors(LoadCases::FactorsPerCombination, "1");
     factors[0] = "1.4";
     tables.loadCases.setCombinations({factors});
-    tables.model = "Pórtico de ensaio";
-    tables.author = "Bancada";
+    tables.heading = {"Pórtico de ensaio", "Bancada"};
     tables.loadCases.setCaseNames({"Permanente", "Uso", "Vento"});
     tables.loadCases.setCaseCount(3);
     return tables;

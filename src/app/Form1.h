@@ -5,6 +5,7 @@
 #include "app/controls/Tagged.h"
 #include "model/LoadCases.h"
 #include "model/ModelContext.h"
+#include "model/ProjectHeading.h"
 #include "platform/TextFileReader.h"
 #include "scene/PickList.h"
 
@@ -100,6 +101,8 @@ public:
     // ---- Project ----------------------------------------------------------------------------
     QString ProjectDir; // ends with "/"; empty while the project has no name
     QString ProjectName;
+    // The project and the person in charge: the project data dialog edits them.
+    ProjectHeading projectHeading;
     // Set by a DXF import that made a bar: the import command stays off until New.
     bool dxfImportLocked = false;
     // Project commands (project/): "Novo", "Abrir", and one handler for "Salvar" and "Salvar

@@ -15,7 +15,7 @@ void TForm1::CarregamentosBsicos1Click() {
 }
 
 void TForm1::DadosdoModelo1Click() {
-    Form8->openTool();
+    Form8->editHeading();
 }
 
 void TForm1::NLGClick() {

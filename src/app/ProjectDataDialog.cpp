@@ -1,11 +1,14 @@
 #include "app/ProjectDataDialog.h"
 
+#include "model/ProjectHeading.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm8::TForm8(QWidget* mainWindow)
-    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TForm8::TForm8(QWidget* mainWindow, ProjectHeading& heading)
+    : korv::ToolDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      heading(heading) {
     setWindowTitle("Dados do Projeto");
     setFixedSize(618, 79);
     auto* projectLabel = new QLabel("Projeto:", this);
@@ -20,4 +23,15 @@ TForm8::TForm8(QWidget* mainWindow)
     BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(535, 12, 75, 55);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
+}
+
+void TForm8::editHeading() {
+    Edit1->setText(heading.project);
+    Edit2->setText(heading.person);
+    openTool();
+}
+
+void TForm8::done(int result) {
+    heading = {Edit1->text(), Edit2->text()};
+    korv::ToolDialog::done(result);
 }

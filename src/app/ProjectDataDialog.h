@@ -2,16 +2,24 @@
 
 #include "platform/ToolDialog.h"
 
+struct ProjectHeading;
 class QLineEdit;
 class QPushButton;
 
-// The project's heading: the project and the person in charge, free texts that the project data
-// file stores and the processing report prints.
+// The project's heading: the project and the person in charge. The texts need no confirmation:
+// however the dialog closes, they go back to the window's heading.
 class TForm8 : public korv::ToolDialog {
 public:
-    explicit TForm8(QWidget* mainWindow);
+    TForm8(QWidget* mainWindow, ProjectHeading& heading);
+
+    // Shows the window's heading, then opens.
+    void editHeading();
+    void done(int result) override;
 
     QLineEdit* Edit1; // "Projeto:"
     QLineEdit* Edit2; // "Responsável:"
     QPushButton* BitBtn1;
+
+private:
+    ProjectHeading& heading;
 };

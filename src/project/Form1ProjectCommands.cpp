@@ -1,7 +1,5 @@
 // New, Open, Save and Save as: the project as its family of nine files.
 #include "app/Form1.h"
-#include "app/Forms.h"
-#include "app/ProjectDataDialog.h"
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
@@ -16,7 +14,6 @@
 #include "scene/Viewer.h"
 #include "viewport/Recolour.h"
 
-#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -44,11 +41,10 @@ void RefuseOtherFamilyFile(const QString& fileName) {
                 .arg(fileName, ProjectNamesOf(*combinationFile).name, *combinationFile));
 }
 
-// The load cases and the project data as at start-up.
+// The load cases and the project heading as at start-up.
 void ResetTables(TForm1& form) {
     form.loadCases = LoadCases();
-    Form8->Edit1->clear();
-    Form8->Edit2->clear();
+    form.projectHeading = ProjectHeading();
 }
 
 } // namespace

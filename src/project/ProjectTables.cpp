@@ -17,8 +17,8 @@ ProjectTables ReadProjectTables(const QString& base) {
     ProjectTables tables;
     tables.loadCases.setCombinations(CombinationFile::Read(base + ".lib"));
     const korv::IniFile data(base + "_cb.lib");
-    tables.model = data.readString(ModelSection, "Modelo", "");
-    tables.author = data.readString(ModelSection, "Responsável", "");
+    tables.heading.project = data.readString(ModelSection, "Modelo", "");
+    tables.heading.person = data.readString(ModelSection, "Responsável", "");
     const int caseCount = korv::strToInt(data.readString(CasesSection, "Tag", "0"));
     if (caseCount < 0 || caseCount > LoadCases::BasicCases)
         throw korv::Error(QString("O arquivo %1 tem %2 carregamentos básicos; o número de "
@@ -39,8 +39,8 @@ void AddProjectTables(korv::FileBatch& batch, const QString& base, const Project
     batch.add(base + ".lib", CombinationFile::Bytes(cases.combinations()), "File access denied");
 
     korv::IniFile data(base + "_cb.lib");
-    data.writeString(ModelSection, "Modelo", tables.model);
-    data.writeString(ModelSection, "Responsável", tables.author);
+    data.writeString(ModelSection, "Modelo", tables.heading.project);
+    data.writeString(ModelSection, "Responsável", tables.heading.person);
     data.writeString(CasesSection, "Tag", QString::number(cases.caseCount()));
     const QStringList keys = LoadCases::caseKeys();
     for (int row = 0; row < keys.size(); ++row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LoadCases.h"
+#include "model/ProjectHeading.h"
 
 #include <QString>
 
@@ -8,13 +9,12 @@ namespace korv {
 class FileBatch;
 }
 
-// What the combination file and the project data file hold: the combinations, the two project
-// data fields, the number of basic load cases and the name of each basic load case under its key
+// What the combination file and the project data file hold: the combinations, the project's
+// heading, the number of basic load cases and the name of each basic load case under its key
 // ("Carregamento Básico 1" ... "Carregamento Básico 20").
 struct ProjectTables {
     LoadCases loadCases;
-    QString model;  // "Modelo"
-    QString author; // "Responsável"
+    ProjectHeading heading;
 };
 
 // Reads the combination file, then the project data file, of the project `base` (folder and

@@ -2,7 +2,6 @@
 #include "app/AnalysisTypeDialog.h"
 #include "app/Form1.h"
 #include "app/Forms.h"
-#include "app/ProjectDataDialog.h"
 #include "model/ModelLists.h"
 #include "platform/Bmp32.h"
 #include "results/ReportDataPart.h"
@@ -11,7 +10,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLineEdit>
 #include <QLocale>
 
 void TForm1::WordFile() {
@@ -19,7 +17,7 @@ void TForm1::WordFile() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale system = QLocale::system();
     AppendDataPart(Report, {CurrentAnalysisModel(), loadCases.countedCaseNames(),
-                            loadCases.combinations(), Form8->Edit1->text(), Form8->Edit2->text(),
+                            loadCases.combinations(), projectHeading.project, projectHeading.person,
                             Form9->AnalysisName, system.toString(now.date(), QLocale::ShortFormat),
                             system.toString(now.time(), QLocale::LongFormat)});
     // The picture of the structure is taken but the report holds only its caption.

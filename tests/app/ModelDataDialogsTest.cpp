@@ -29,10 +29,20 @@ TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
     QTest::mouseClick(Form8->BitBtn1, Qt::LeftButton);
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
+    EXPECT_EQ(Form1->projectHeading.project, "Ponte rolante");
+    EXPECT_EQ(Form1->projectHeading.person, "Eng. Responsavel");
 
     Form1->DadosdoModelo1->trigger();
     EXPECT_EQ(Form8->Edit1->text(), "Ponte rolante");
     EXPECT_EQ(Form8->Edit2->text(), "Eng. Responsavel");
+    QTest::keyClick(Form8->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(Form8, Qt::Key_Escape);
+    EXPECT_EQ(Form1->projectHeading.project, "Ponte rolant") << "no confirmation needed";
+
+    Form1->projectHeading = {"Lido", ""}; // as a project read leaves it
+    Form1->DadosdoModelo1->trigger();
+    EXPECT_EQ(Form8->Edit1->text(), "Lido");
+    EXPECT_EQ(Form8->Edit2->text(), "");
 }
 
 TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {

@@ -74,7 +74,7 @@ TEST_F(ProjectCommandsTest, NewAsksEveryTimeAndCancelKeepsEverything) {
     EXPECT_EQ(ElementList->Count(), 3);
     EXPECT_EQ(MaterialList->Count(), 1);
     EXPECT_EQ(Form1->loadCases.caseCount(), 2);
-    EXPECT_EQ(Form8->Edit1->text(), "Galpão");
+    EXPECT_EQ(Form1->projectHeading.project, "Galpão");
 }
 
 TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport) {
@@ -136,8 +136,8 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     }
     Form6->reject();
     EXPECT_EQ(Form1->loadCases.caseCount(), 0);
-    EXPECT_EQ(Form8->Edit1->text(), "");
-    EXPECT_EQ(Form8->Edit2->text(), "");
+    EXPECT_EQ(Form1->projectHeading.project, "");
+    EXPECT_EQ(Form1->projectHeading.person, "");
 
     // Numbering goes on from the numbers issued before.
     drawBar(0, 0, 1, 0);
@@ -148,14 +148,14 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
 TEST_F(ProjectCommandsTest, OpenAsksOnlyWhenAModelListHoldsSomething) {
     // Tables and project data alone are no model.
     SetCaseName(Form1->loadCases, 1, "Permanente");
-    Form8->Edit1->setText("Galpão");
+    Form1->projectHeading.project = "Galpão";
     click(Form1->ToolButton2);
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 0);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Open);
     EXPECT_EQ(dialogs[0].filter, "Arquivo|*.lib");
     EXPECT_EQ(dialogs[0].defaultSuffix, "");
-    EXPECT_EQ(Form8->Edit1->text(), "Galpão") << "Cancel in the dialog changes nothing";
+    EXPECT_EQ(Form1->projectHeading.project, "Galpão") << "Cancel in the dialog changes nothing";
 
     auto* heat = new TTemp;
     heat->SetData("Sol", 10, 30, 1);
@@ -211,7 +211,7 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
 
     // Named: straight to the files, the click in the viewport left alone.
     Form1->IgnoreClick = false;
-    Form8->Edit1->setText("Galpão 2");
+    Form1->projectHeading.project = "Galpão 2";
     Form1->Slvar1->trigger();
     EXPECT_EQ(dialogs.size(), 2);
     EXPECT_FALSE(Form1->IgnoreClick);
@@ -266,7 +266,7 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_EQ(Form1->loadCases.caseCount(), 2);
     EXPECT_EQ(Form1->loadCases.caseNames()[1], "Vento");
     EXPECT_EQ(Form1->loadCases.combinations()[0][1], "1.4");
-    EXPECT_EQ(Form8->Edit2->text(), "Engenharia");
+    EXPECT_EQ(Form1->projectHeading.person, "Engenharia");
 
     // Zoomed to the whole frame, results of the combinations gone, next click ignored.
     EXPECT_EQ(pan(), QVector3D(-2, -1.5, 0));
@@ -376,7 +376,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     auto* old = new TMaterial;
     old->SetData("Velho", 1, 1, 1);
     MaterialList->Add(old);
-    Form8->Edit1->setText("Antigo");
+    Form1->projectHeading.project = "Antigo";
     SetFactor(Form1->loadCases, 1, 2, "0.7");
     Form1->loadCases.setCaseCount(1);
     choose("atual.lib");
@@ -405,7 +405,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         ASSERT_EQ(MaterialList->Count(), 1);
         EXPECT_EQ((*MaterialList)[0]->RWName, "Velho");
         EXPECT_EQ(SectionList->Count() + TempList->Count(), 0);
-        EXPECT_EQ(Form8->Edit1->text(), "Antigo");
+        EXPECT_EQ(Form1->projectHeading.project, "Antigo");
         EXPECT_EQ(Form1->loadCases.combinations()[0][2], "0.7");
         EXPECT_EQ(Form1->loadCases.caseCount(), 1);
         EXPECT_EQ(Form1->loadCases.caseNames()[0], "");
@@ -453,7 +453,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     }
     for (int i = 0; i < 40; ++i)
         drawBar(10 + i, 0, 10 + i, 5);
-    Form8->Edit1->setText("Novo nome");
+    Form1->projectHeading.project = "Novo nome";
     {
         const FileSizeLimit fullDisk(largest + 100);
         Form1->Slvar1->trigger();

@@ -4,7 +4,6 @@
 #include "../support/LoadCaseEdits.h"
 
 #include "app/CombinationsDialog.h"
-#include "app/ProjectDataDialog.h"
 #include "app/controls/SpinEdit.h"
 #include "app/controls/StringGrid.h"
 #include "platform/Error.h"
@@ -124,22 +123,22 @@ TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
         {"0\r\n", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
         {"", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
     };
-    Form8->Edit1->setText("antes");
+    Form1->projectHeading.project = "antes";
     SetFactor(Cases(), 1, 4, "0.9");
     for (const auto& file : files) {
         Put(".lib", file.content);
         EXPECT_EQ(ReadError(), QString(file.message).replace("%1", PathOf(".lib")));
         EXPECT_EQ(Cases().combinationCount(), 1) << "the table is left as it was";
         EXPECT_EQ(Factor(4, 1), "0.9");
-        EXPECT_EQ(Form8->Edit1->text(), "antes") << "the project data file is not read";
+        EXPECT_EQ(Form1->projectHeading.project, "antes") << "the project data file is not read";
     }
     QFile::remove(PathOf(".lib"));
     EXPECT_EQ(ReadError(), "File not found");
 }
 
 TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
-    Form8->Edit1->setText("Galpão");
-    Form8->Edit2->setText("Responsável técnico");
+    Form1->projectHeading.project = "Galpão";
+    Form1->projectHeading.person = "Responsável técnico";
     SetCaseName(Cases(), 1, "Permanente");
     SetCaseName(Cases(), 2, "Vento 0°");
     Cases().setCaseCount(2);
@@ -156,11 +155,11 @@ TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
     EXPECT_EQ(Bytes("_cb.lib"), expected);
 
     Cases() = LoadCases();
-    Form8->Edit1->clear();
-    Form8->Edit2->clear();
+    Form1->projectHeading.project.clear();
+    Form1->projectHeading.person.clear();
     ASSERT_EQ(ReadError(), "");
-    EXPECT_EQ(Form8->Edit1->text(), "Galpão");
-    EXPECT_EQ(Form8->Edit2->text(), "Responsável técnico");
+    EXPECT_EQ(Form1->projectHeading.project, "Galpão");
+    EXPECT_EQ(Form1->projectHeading.person, "Responsável técnico");
     EXPECT_EQ(Cases().caseCount(), 2);
     EXPECT_EQ(Name(0), "Permanente");
     EXPECT_EQ(Name(1), "Vento 0°");
@@ -170,7 +169,7 @@ TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
 TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
     Put("_cb.lib", "[Dados do Modelo]\r\nModelo=velho\r\nRevis\xe3o=3\r\n"
                    "[Notas]\r\nobra=centro\r\n");
-    Form8->Edit1->setText("novo");
+    Form1->projectHeading.project = "novo";
     Save();
     const QByteArray saved = Bytes("_cb.lib");
     EXPECT_TRUE(saved.startsWith("[Dados do Modelo]\r\nModelo=novo\r\nRevis\xe3o=3\r\n"
@@ -183,13 +182,13 @@ TEST_F(ProjectFilesTest, SavingOverAnExistingFileKeepsWhatAPersonAdded) {
 TEST_F(ProjectFilesTest, AMissingProjectDataFileGivesTheDefaults) {
     Save();
     QFile::remove(PathOf("_cb.lib"));
-    Form8->Edit1->setText("Ponte");
-    Form8->Edit2->setText("Alguém");
+    Form1->projectHeading.project = "Ponte";
+    Form1->projectHeading.person = "Alguém";
     SetCaseName(Cases(), 1, "Permanente");
     Cases().setCaseCount(1);
     ASSERT_EQ(ReadError(), "");
-    EXPECT_EQ(Form8->Edit1->text(), "");
-    EXPECT_EQ(Form8->Edit2->text(), "");
+    EXPECT_EQ(Form1->projectHeading.project, "");
+    EXPECT_EQ(Form1->projectHeading.person, "");
     EXPECT_EQ(Cases().caseCount(), 0);
     for (int row = 0; row < 20; ++row)
         EXPECT_EQ(Name(row), "");
@@ -214,11 +213,11 @@ TEST_F(ProjectFilesTest, ANumberOfCasesThatIsNotOneOfTheTableIsRefused) {
         Put("_cb.lib", "[Dados do Modelo]\r\nModelo=Lido\r\n[Carregamentos B\xe1sicos]\r\n"
                        "Tag=" +
                            c.tag + "\r\nCarregamento B\xe1sico 1=Novo\r\n");
-        Form8->Edit1->setText("Antes");
+        Form1->projectHeading.project = "Antes";
         SetCaseName(Cases(), 1, "Antigo");
         Cases().setCaseCount(1);
         EXPECT_EQ(ReadError(), QString(c.message).replace("%1", PathOf("_cb.lib")));
-        EXPECT_EQ(Form8->Edit1->text(), "Antes");
+        EXPECT_EQ(Form1->projectHeading.project, "Antes");
         EXPECT_EQ(Cases().caseCount(), 1);
         EXPECT_EQ(Name(0), "Antigo");
     }

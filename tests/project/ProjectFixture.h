@@ -3,7 +3,6 @@
 #include "../app/AppFixture.h"
 #include "../support/LoadCaseEdits.h"
 
-#include "app/ProjectDataDialog.h"
 #include "model/Element.h"
 #include "model/Node.h"
 #include "platform/FileDialogs.h"
@@ -91,8 +90,8 @@ protected:
         (*ElementList)[1]->RWLTemp = {"Sol"};
         (*ElementList)[2]->RWRotI = 1;
 
-        Form8->Edit1->setText("Galpão");
-        Form8->Edit2->setText("Engenharia");
+        Form1->projectHeading.project = "Galpão";
+        Form1->projectHeading.person = "Engenharia";
         LoadCases& cases = Form1->loadCases;
         SetCaseName(cases, 1, "Permanente");
         SetCaseName(cases, 2, "Vento");

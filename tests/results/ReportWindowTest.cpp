@@ -2,7 +2,6 @@
 #include "../support/LoadCaseEdits.h"
 
 #include "app/AnalysisTypeDialog.h"
-#include "app/ProjectDataDialog.h"
 #include "model/Element.h"
 #include "model/Node.h"
 #include "platform/FileDialogs.h"
@@ -61,8 +60,8 @@ protected:
         SectionList->Add(section);
         SetCaseName(Form1->loadCases, 1, "Permanente");
         Form1->loadCases.setCaseCount(1);
-        Form8->Edit1->setText("Galpão");
-        Form8->Edit2->setText("Eng. Ana");
+        Form1->projectHeading.project = "Galpão";
+        Form1->projectHeading.person = "Eng. Ana";
         Form9->AnalysisName = "Linear Geométrica";
         Form1->StartDir = start.path(); // once the bar has its load pictures
     }
