@@ -22,16 +22,16 @@ void Write(const QString& fileName, const Combinations& combinations) {
 Combinations Read(const QString& fileName) {
     korv::TextFileReader reader(fileName);
     const int count = reader.readInteger();
-    if (count < 1 || count > MaxCombinations)
+    if (count < 1 || count > LoadCases::MaxCombinations)
         throw korv::Error(QString("O arquivo %1 tem %2 combinações; o número de combinações vai de "
                                   "1 a %3.")
                               .arg(fileName)
                               .arg(count)
-                              .arg(MaxCombinations));
+                              .arg(LoadCases::MaxCombinations));
     reader.skipLine();
     Combinations combinations(count);
     for (QStringList& factors : combinations)
-        for (int j = 0; j < FactorsPerCombination; ++j)
+        for (int j = 0; j < LoadCases::FactorsPerCombination; ++j)
             factors.append(reader.readLine());
     return combinations;
 }

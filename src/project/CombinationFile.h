@@ -1,19 +1,16 @@
 #pragma once
 
+#include "model/LoadCases.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <QVector>
 
 // The combination file: the number of combinations N on the first line, then for each combination
 // its 21 factor texts, one a line, exactly as they stand in the table; Windows-1252, CR LF.
 namespace CombinationFile {
 
-constexpr int FactorsPerCombination = 21;
-constexpr int MaxCombinations = 20;
-
 // Each combination is its 21 factor texts.
-using Combinations = QVector<QStringList>;
+using Combinations = LoadCases::Combinations;
 
 // The bytes of the file.
 QByteArray Bytes(const Combinations& combinations);
