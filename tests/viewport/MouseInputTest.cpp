@@ -77,10 +77,20 @@ TEST_F(MouseInputTest, HoverTellsWhatLiesUnderThePointer) {
         EXPECT_EQ(hoverText(), b.shown);
     }
 
+    // Above the bar, from its start: the local load plane, the global one over the middle, then
+    // the temperature plane.
     beam->RWLGlobal = QStringList{"G1", "G2"};
+    beam->RWLLocal = QStringList{"L1"};
+    beam->RWLTemp = QStringList{"T1", "T2"};
     beam->ShowLoadPlanes();
-    moveTo(pixelOf(-5, 12)); // the global load plane sits above the middle of the bar
-    EXPECT_EQ(hoverText(), "G1,G2");
+    const struct {
+        double x;
+        const char* shown;
+    } planes[] = {{-21, "L1"}, {-5, "G1,G2"}, {12, "T1,T2"}};
+    for (const auto& plane : planes) {
+        moveTo(pixelOf(plane.x, 12));
+        EXPECT_EQ(hoverText(), plane.shown) << plane.x;
+    }
 
     TNode* support = node(2);
     support->RWFList = QStringList{"P1", "P2"};
