@@ -60,13 +60,13 @@ public:
             if (attempt == incrementLimit)
                 notConverging(reached);
             const double target = std::min(1.0, reached + step);
-            std::vector<double> trial = u;
+            trial = u;
             for (int dof = 0; dof < s.dofCount; ++dof)
                 if (s.held[dof])
                     trial[dof] = target * s.prescribed[dof];
             const Outcome outcome = converge(trial, target);
             if (outcome.converged) {
-                u = std::move(trial);
+                std::swap(u, trial);
                 reached = target;
                 if (times)
                     ++times->increments;
@@ -176,8 +176,8 @@ private:
         return std::max(tolerance * forces, roundingFloor * std::sqrt(rounding));
     }
 
-    // The largest turn of a node or of a piece's chord that a correction causes.
-    double largestTurn(const std::vector<double>& correction) const {
+    // The largest turn of a node or of a piece's chord that the correction causes.
+    double largestTurn() const {
         const auto value = [&](int dof) { return dof >= 0 ? correction[dof] : 0.0; };
         double turn = 0;
         for (const Piece& piece : s.pieces) {
@@ -191,10 +191,10 @@ private:
         return turn;
     }
 
-    // The Newton-Raphson correction of all dofs: the model nodes' from the system, the
-    // elements' inner dofs from those of their end nodes.
-    std::vector<double> correctionOf(const Eigen::VectorXd& solved) const {
-        std::vector<double> correction(s.dofCount, 0.0);
+    // The Newton-Raphson correction of all dofs into `correction`: the model nodes' from the
+    // system, the elements' inner dofs from those of their end nodes.
+    void findCorrection(const Eigen::VectorXd& solved) {
+        correction.assign(s.dofCount, 0.0);
         for (int dof = 0; dof < s.dofCount; ++dof) {
             const int eq = system.equationOf(dof);
             if (eq >= 0)
@@ -202,7 +202,6 @@ private:
         }
         for (int e = 0; e < static_cast<int>(s.elements.size()); ++e)
             condensation[e].recover(s, e, correction);
-        return correction;
     }
 
     Outcome converge(std::vector<double>& u, double factor) {
@@ -235,11 +234,11 @@ private:
                 if (eq >= 0)
                     rhs(eq) = residual[dof] + carried[dof];
             }
-            const std::vector<double> correction = correctionOf(factorisation.solve(rhs));
+            findCorrection(factorisation.solve(rhs));
             // A correction that turns pieces far says that the increment is too large for
             // Newton-Raphson to follow, or that it would jump to another branch of equilibria.
             // The first correction tells at once by how much to shrink the increment.
-            const double turn = largestTurn(correction);
+            const double turn = largestTurn();
             if (turn > turnLimit) {
                 if (iteration == 0)
                     outcome.shrink = std::max(0.8 * turnLimit / turn, 0.01);
@@ -304,6 +303,9 @@ private:
     std::vector<double> residual; // out-of-balance forces per dof, 0 where held
     std::vector<double> carried;  // per dof: brought to the end nodes from the inner dofs
     std::vector<double> diagonal; // of the tangent, per dof
+    // Kept from one use to the next: new memory costs more than the arithmetic done in it.
+    std::vector<double> trial;      // displacements tried for an increment
+    std::vector<double> correction; // of one iteration, per dof
 };
 
 } // namespace
