@@ -2,8 +2,10 @@
 
 #include "SolverError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 namespace quenoro {
 
@@ -41,25 +43,33 @@ LineFields::LineFields(std::string_view text, int lineNumber) : line(lineNumber)
     std::size_t start = 0;
     while (true) {
         const auto comma = text.find(',', start);
-        fields.push_back(trimBlanks(text.substr(start, comma - start)));
+        if (count < capacity)
+            fields[count] = trimBlanks(text.substr(start, comma - start));
+        ++count;
         if (comma == std::string_view::npos)
             break;
         start = comma + 1;
     }
 }
 
-void LineFields::expectCount(std::size_t count) const {
-    if (fields.size() != count)
-        fail("esperados " + std::to_string(count) + " campos, encontrados " +
-             std::to_string(fields.size()));
+void LineFields::expectCount(std::size_t expected) const {
+    if (count != expected)
+        fail("esperados " + std::to_string(expected) + " campos, encontrados " +
+             std::to_string(count));
+}
+
+std::string_view LineFields::text(std::size_t index) const {
+    if (index >= std::min(count, capacity))
+        throw std::out_of_range("LineFields::text");
+    return fields[index];
 }
 
 double LineFields::real(std::size_t index) const {
-    return parseReal(fields.at(index), line);
+    return parseReal(text(index), line);
 }
 
 int LineFields::integer(std::size_t index) const {
-    return parseInteger(fields.at(index), line);
+    return parseInteger(text(index), line);
 }
 
 bool LineFields::flag(std::size_t index) const {
