@@ -35,9 +35,19 @@ void FitToShownControls(QWidget* part) {
     SetHeight(part, height);
 }
 
+// A click that follows at once (a quick user, or one that waited on a busy program) must find
+// every control where it is drawn, so the parts are laid out now, inner parts first, rather than
+// at the next turn of the event loop.
+void SettleLayout(const TForm1& form) {
+    for (QWidget* part :
+         {form.PRadio1, form.PCombo, form.PRadio2, form.PEdit, form.PGroup, form.PBtn, form.MBase})
+        part->layout()->activate();
+}
+
 void FitParts(const TForm1& form) {
     FitToShownControls(form.PEdit);
     FitToShownControls(form.PBtn);
+    SettleLayout(form);
 }
 
 void LabelValueFields(const TForm1& form, PropertyPanel panel) {

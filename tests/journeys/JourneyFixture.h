@@ -66,13 +66,7 @@ protected:
             boxes.append(text);
             return boxAnswer;
         });
-        previousDialogs = korv::setFileDialogHandler(
-            [this](korv::FileDialogMode, const korv::FileDialogOptions&) -> std::optional<QString> {
-                ++fileDialogs;
-                if (whileFileDialogIsUp)
-                    whileFileDialogIsUp();
-                return fileAnswer;
-            });
+        previousDialogs = korv::setFileDialogHandler(fileDialogAnswers());
         previousEnd = setProgramEndHandler([this] {
             ++programEnds;
             throw ProgramEnded{};
@@ -100,29 +94,54 @@ protected:
         QCursor::setPos(form->mapToGlobal(QPoint(1, 1)));
     }
 
+    // File dialogs answered by the test again, after a road through the real ones.
+    void answerFileDialogsHere() { korv::setFileDialogHandler(fileDialogAnswers()); }
+
     // ---- Clicks and keys ------------------------------------------------------------------
-    // A button is clicked only when the user can see and reach it.
-    void click(QAbstractButton* button) {
-        ASSERT_TRUE(button->isVisible()) << button->text().toStdString();
-        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
+    // QTest hands a click straight to its widget; a real click goes to whatever the window
+    // shows at that point. So a point is clicked only where no other widget lies over the
+    // target.
+    static testing::AssertionResult reachable(QWidget* widget, QPoint at) {
+        if (!widget->isVisible())
+            return testing::AssertionFailure() << describe(widget) << " is not shown";
+        QWidget* window = widget->window();
+        QWidget* hit = window->childAt(widget->mapTo(window, at));
+        if (widget == window || hit == widget || widget->isAncestorOf(hit))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << describe(widget) << " at (" << at.x() << ", " << at.y() << ") lies under "
+               << (hit ? describe(hit) : std::string("the bare window"));
     }
-    void clickWidget(QWidget* widget, QPoint at = {}) {
-        ASSERT_TRUE(widget->isVisible());
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    static std::string describe(const QWidget* widget) {
+        QString text;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = label->text();
+        return QString("%1 \"%2\"").arg(widget->metaObject()->className(), text).toStdString();
+    }
+    // A button is clicked only when the user can see and reach it.
+    static void click(QAbstractButton* button) {
+        ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+        clickWidget(button);
+    }
+    static void clickWidget(QWidget* widget, QPoint at = {}, Qt::KeyboardModifiers keys = {}) {
+        const QPoint point = at.isNull() ? widget->rect().center() : at;
+        ASSERT_TRUE(reachable(widget, point));
+        QTest::mouseClick(widget, Qt::LeftButton, keys, point);
     }
     // A menu item reached through the menu bar and any sub-menus on the way: `menus` from the
     // menu bar's own down to the one that holds the item.
     void chooseMenu(const QList<QMenu*>& menus, QAction* item) {
         QMenuBar* bar = form->menuBar();
         const QRect title = bar->actionGeometry(menus.first()->menuAction());
-        QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+        clickWidget(bar, title.center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return menus.first()->isVisible(); }));
         for (qsizetype i = 1; i < menus.size(); ++i) {
             QMenu* parent = menus[i - 1];
             const QRect entry = parent->actionGeometry(menus[i]->menuAction());
             QTest::mouseMove(parent, entry.center());
-            QTest::mouseClick(parent, Qt::LeftButton, {}, entry.center());
+            clickWidget(parent, entry.center());
             ASSERT_TRUE(QTest::qWaitFor([&] { return menus[i]->isVisible(); }));
         }
         QMenu* last = menus.last();
@@ -130,7 +149,7 @@ protected:
         const QRect entry = last->actionGeometry(item);
         ASSERT_FALSE(entry.isEmpty()) << item->text().toStdString();
         QTest::mouseMove(last, entry.center());
-        QTest::mouseClick(last, Qt::LeftButton, {}, entry.center());
+        clickWidget(last, entry.center());
         ASSERT_TRUE(QTest::qWaitFor([last] { return !last->isVisible(); }));
     }
     // Replaces a field's text as the user does: selects it all and types over it.
@@ -208,7 +227,7 @@ protected:
     // A cell of a table dialog, clicked where the user sees it.
     static void clickCell(TStringGrid* grid, int col, int row) {
         grid->scrollToItem(grid->item(row, col));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(col, row).center());
+        clickWidget(grid->viewport(), grid->CellRect(col, row).center());
     }
     // The basic load cases named in the table's first rows, confirmed.
     void nameLoadCases(const QStringList& names) {
@@ -228,12 +247,15 @@ protected:
     }
 
     // ---- The analysis run and the result view ----------------------------------------------
-    // "Processar" with the analysis type answered; returns once the window takes input again.
+    // "Processar" with the analysis type answered; returns once the result view takes input.
     // Meanwhile the progress box is looked at as the user sees it.
     void process(bool nonLinear = false) {
-        whenModalIsUp<TForm9>([nonLinear](TForm9* dialog) {
-            QTest::mouseClick(nonLinear ? dialog->BitBtn2 : dialog->BitBtn1, Qt::LeftButton);
-        });
+        processUntil([this] { return form->ToolButton17->isVisible(); }, nonLinear);
+    }
+    // "Processar", returning once the window takes input again and `done` holds.
+    void processUntil(const std::function<bool()>& done, bool nonLinear = false) {
+        whenModalIsUp<TForm9>(
+            [nonLinear](TForm9* dialog) { click(nonLinear ? dialog->BitBtn2 : dialog->BitBtn1); });
         progress = {};
         auto* watch = new QTimer(form);
         QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {
@@ -247,8 +269,8 @@ protected:
         });
         watch->start(1);
         click(form->ToolButton9); // "Processar"
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return form->isEnabled() && form->ToolButton17->isVisible(); }, Patience));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this, &done] { return form->isEnabled() && done(); }, Patience));
         delete watch;
     }
     struct Progress {
@@ -290,7 +312,7 @@ protected:
     void moveTo(const QPoint& pixel) { QTest::mouseMove(viewer, pixel); }
     void clickAt(const QPoint& pixel, Qt::KeyboardModifiers keys = {}) {
         moveTo(pixel);
-        QTest::mouseClick(viewer, Qt::LeftButton, keys, pixel);
+        clickWidget(viewer, pixel, keys);
     }
     void clickModel(float x, float y) { clickAt(pixelOf(x, y)); }
     // A rectangle pick with the "Mouse" tool from one model corner to the other.
@@ -341,6 +363,15 @@ protected:
     QTemporaryDir work; // the user's own folder for projects and pictures
 
 private:
+    korv::FileDialogHandler fileDialogAnswers() {
+        return
+            [this](korv::FileDialogMode, const korv::FileDialogOptions&) -> std::optional<QString> {
+                ++fileDialogs;
+                if (whileFileDialogIsUp)
+                    whileFileDialogIsUp();
+                return fileAnswer;
+            };
+    }
     // The run folder's pictures and solver, as the installation lays them out.
     void installProgram() {
         const char* runDir = std::getenv("KORV_RUN_DIR");

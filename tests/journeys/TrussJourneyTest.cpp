@@ -23,7 +23,7 @@ protected:
                       {Form3->LE4, to.y()}};
         for (const auto& [field, value] : fields)
             typeInto(field, QString::number(value));
-        QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton); // "Confirma"
+        click(Form3->BitBtn1); // "Confirma"
     }
     // The "Geometria" buttons that scroll, each shown exactly while its top lies in the panel.
     QStringList misplacedColumnButtons() const {
@@ -72,7 +72,7 @@ TEST_F(TrussJourney, TypedWithSplittingRunAndReopened) {
     typeBar({16, 14}, {22, 10});
     typeBar({16, 14}, {16, 10});
     typeBar({22, 10}, {26, 12});
-    QTest::mouseClick(Form3->BitBtn2, Qt::LeftButton); // "Cancela"
+    click(Form3->BitBtn2); // "Cancela"
     EXPECT_FALSE(Form3->isVisible());
     ASSERT_TRUE(form->isEnabled());
     click(form->SpeedButton1); // "Mouse"
