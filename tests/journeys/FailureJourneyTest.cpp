@@ -1,25 +1,119 @@
-// Failures a user meets on the way: a section without area, and an Open given up in its dialog.
+// Failures a user meets on the way: a section without area, a model that cannot stand, a damaged
+// project chosen in the Open dialog, an Open given up, and the close box pressed during a run.
 // Each is told or undone and leaves the program where the user was.
 #include "JourneyFixture.h"
 
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
+
+#include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
-class FailureJourney : public JourneyFixture {};
+const QString LoseUnsavedData = "Os dados não gravados serão perdidos.\rDeseja Continuar?";
+const QString StopTheRun = "Interromper o processamento e encerrar o programa?";
+
+class FailureJourney : public JourneyFixture {
+protected:
+    // A beam from (0, 0) to (10, 0) drawn on the grid, with a material for it.
+    void drawBeam() {
+        click(form->SpeedButton3); // "Grid"
+        click(form->SpeedButton4); // " Snp Grd"
+        click(form->SpeedButton8); // "Linha"
+        clickModel(0, 0);
+        clickModel(10, 0);
+        click(form->SpeedButton1); // "Mouse"
+        openPanel(form->pit2);
+        createRecord("Aço", {"200000000", "78.5", "0.000012"});
+        applyRecord(PropertyAction::ApplyToAll, "Aço");
+    }
+    void giveSection() {
+        openPanel(form->pit3);
+        createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
+        applyRecord(PropertyAction::ApplyToAll, "Perfil");
+    }
+    void fixLeftEnd() {
+        openPanel(form->pit4);
+        for (QRadioButton* fixed : {form->DXFix, form->DYFix, form->RZFix})
+            check(fixed);
+        pickRectangle({-1, 1}, {1, -1});
+        click(form->SpeedButton19); // "Aplicar"
+    }
+    void loadRightEnd() {
+        openPanel(form->pit5);
+        createRecord("Peso", {"0", "-10", "0"});
+        pickRectangle({9, 1}, {11, -1});
+        applyRecord(PropertyAction::ApplyToSelection, "Peso");
+        nameLoadCases({"Peso"});
+    }
+    // The whole model in view, looked at with the pointer out of the way.
+    QImage wholeModel() {
+        openPanel(form->pit1);      // "Geometria"
+        click(form->SpeedButton11); // "Zoom_All"
+        moveTo({5, 5});
+        return screen();
+    }
+    void saveAs(const QString& name) {
+        fileAnswer = projectFile(name);
+        chooseMenu({form->Arquivo1}, form->Salvarcomo1);
+    }
+    // The solver waits at its start, before its first line of work, until it is let go, so that
+    // the close box is certain to be pressed while it runs. Only the next run waits so.
+    void holdTheSolverAtItsStart() {
+        const QString solver = install.path() + "/files/quenoro.exe";
+        ASSERT_TRUE(QFile::remove(solver));
+        QFile script(solver);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\n"
+                             "echo $$ > '%1.new' && mv '%1.new' '%1'\n"
+                             "if [ -p '%2' ]; then read go < '%2'; fi\n"
+                             "exec '%3/files/quenoro.exe' \"$@\"\n")
+                         .arg(solverPidFile(), holdFile(), qEnvironmentVariable("KORV_RUN_DIR"))
+                         .toLocal8Bit());
+        script.close();
+        ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        holdNextRun();
+    }
+    void holdNextRun() { ASSERT_EQ(::mkfifo(holdFile().toLocal8Bit().constData(), 0600), 0); }
+    void releaseTheSolver() {
+        QFile hold(holdFile());
+        ASSERT_TRUE(hold.open(QIODevice::WriteOnly));
+        hold.write("go\n");
+        hold.close();
+        ASSERT_TRUE(QFile::remove(holdFile()));
+    }
+    // `then` is done as soon as the next solver has started.
+    void whenSolverRuns(std::function<void()> then) {
+        QFile::remove(solverPidFile());
+        auto* poll = new QTimer(form);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, then] {
+            if (!QFile::exists(solverPidFile()))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            then();
+        });
+        poll->start(5);
+    }
+    pid_t solverPid() const {
+        QFile file(solverPidFile());
+        return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+    }
+    QString solverPidFile() const { return install.path() + "/solver.pid"; }
+    QString holdFile() const { return install.path() + "/hold"; }
+
+    bool inEditView() const {
+        return form->ToolButton9->isVisible() && form->ToolButton9->isEnabled() &&
+               !form->ToolButton17->isVisible() && !form->Legenda->isVisible() &&
+               !form->MSG->isVisible();
+    }
+};
 
 TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
     waitForTheProgram();
-    click(form->SpeedButton3); // "Grid"
-    click(form->SpeedButton4); // " Snp Grd"
-    click(form->SpeedButton8); // "Linha"
-    clickModel(0, 0);
-    clickModel(10, 0);
-    click(form->SpeedButton1); // "Mouse"
-
-    openPanel(form->pit2);
-    createRecord("Aço", {"200000000", "78.5", "0.000012"});
-    applyRecord(PropertyAction::ApplyToAll, "Aço");
+    drawBeam();
 
     // A section without area is refused and stays open for the right value.
     openPanel(form->pit3);
@@ -39,8 +133,7 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
     check(form->DXFix);
     pickRectangle({-1, 1}, {1, -1});
     click(form->SpeedButton19);
-    fileAnswer = projectFile("viga.lib");
-    chooseMenu({form->Arquivo1}, form->Salvarcomo1);
+    saveAs("viga.lib");
     ASSERT_EQ(projectFiles("viga").size(), 9u);
     moveTo({5, 5});
     const QImage before = screen();
@@ -59,6 +152,137 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
     EXPECT_EQ(whileUp, before);
     moveTo({5, 5});
     EXPECT_EQ(screen(), before);
+}
+
+// A beam with no support cannot stand: the user is told where it is free and goes on editing
+// the same model, which runs once it is held.
+TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
+    waitForTheProgram();
+    drawBeam();
+    giveSection();
+    loadRightEnd();
+    const QImage before = wholeModel();
+
+    fileAnswer = projectFile("solta.lib");
+    processUntil([this] { return !boxes.isEmpty(); });
+    ASSERT_EQ(boxes.size(), 1);
+    const QString prefix =
+        "Carregamento Básico 1: A estrutura é hipostática (mecanismo), livre em: nó ";
+    EXPECT_TRUE(boxes[0].startsWith(prefix)) << boxes[0].toStdString();
+    EXPECT_TRUE(inEditView());
+    EXPECT_EQ(programEnds, 0);
+    moveTo({5, 5});
+    EXPECT_EQ(screen(), before);
+
+    boxes.clear();
+    clickAt({5, 5}); // swallowed, as the first click after a save dialog is
+    fixLeftEnd();
+    process();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(legendTitle(), "Deslocamento X");
+    click(form->ToolButton16); // "Deslocamento Y"
+    EXPECT_TRUE(colouredNear(screen(), pixelOf(10, 0)));
+}
+
+// A damaged project chosen in the real Open dialog is refused by its file's name, and the
+// project the user had stays: its picture, and its name, under which "Salvar" goes on writing.
+TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
+    waitForTheProgram();
+    drawBeam();
+    giveSection();
+    fixLeftEnd();
+    saveAs("dano.lib");
+    saveAs("viga.lib");
+    // One restraint flag of the fixed node spoilt on the disk: 1 becomes 7.
+    const QString damaged = projectFile("dano_n.lib");
+    QFile nodes(damaged);
+    ASSERT_TRUE(nodes.open(QIODevice::ReadWrite));
+    QByteArray bytes = nodes.readAll();
+    const QByteArray fixedNode("\x02\x01\x02\x01\x02\x01", 6);
+    const qsizetype flags = bytes.indexOf(fixedNode);
+    ASSERT_GE(flags, 0);
+    bytes[flags + 1] = 7;
+    ASSERT_TRUE(nodes.seek(0));
+    ASSERT_EQ(nodes.write(bytes), bytes.size());
+    nodes.close();
+    const std::map<QString, QByteArray> spoilt = projectFiles("dano");
+    const std::map<QString, QByteArray> saved = projectFiles("viga");
+    const QImage before = wholeModel();
+
+    korv::setFileDialogHandler({});
+    boxes.clear();
+    // The project's path pasted into the dialog's name field, and Enter.
+    whenModalIsUp<QFileDialog>([damaged](QFileDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        QGuiApplication::clipboard()->setText(QString(damaged).replace("_n.lib", ".lib"));
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    fileDialogs = 0;
+    click(form->ToolButton2); // "Abrir"
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], LoseUnsavedData);
+    EXPECT_EQ(boxes[1],
+              "O arquivo " + damaged + " está danificado: o nó 1 tem a restrição 7 (vale 0 ou 1).");
+    moveTo({5, 5});
+    EXPECT_EQ(screen(), before);
+
+    // Still "viga": a second bar is saved there without a question, the damaged files untouched.
+    answerFileDialogsHere();
+    clickAt({5, 5});           // swallowed, as the first click after a save dialog is
+    click(form->SpeedButton8); // "Linha"
+    clickModel(10, 0);
+    clickModel(10, 5);
+    click(form->SpeedButton1); // "Mouse"
+    click(form->ToolButton3);  // "Salvar"
+    EXPECT_EQ(fileDialogs, 0);
+    const std::map<QString, QByteArray> resaved = projectFiles("viga");
+    EXPECT_EQ(resaved.size(), 9u);
+    EXPECT_NE(resaved.at("_e.lib"), saved.at("_e.lib"));
+    EXPECT_EQ(projectFiles("dano"), spoilt);
+    EXPECT_EQ(programEnds, 0);
+}
+
+// The close box pressed while the solver works asks first. "No": the run goes on to its results.
+// "Yes": the solver is stopped, none is left behind, and the program's window goes.
+TEST_F(FailureJourney, CloseBoxDuringARunAsksAndStopsOnlyWhenTold) {
+    holdTheSolverAtItsStart();
+    waitForTheProgram();
+    drawBeam();
+    giveSection();
+    fixLeftEnd();
+    loadRightEnd();
+    fileAnswer = projectFile("viga.lib");
+
+    // Answered "No" while the solver is held: the run goes on once it is let go.
+    boxAnswer = false;
+    whenSolverRuns([this] {
+        form->windowHandle()->close();
+        EXPECT_TRUE(form->isVisible());
+        releaseTheSolver();
+    });
+    process();
+    EXPECT_EQ(boxes, QStringList{StopTheRun});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(legendTitle(), "Deslocamento X");
+    EXPECT_FALSE(legendValues().contains(""));
+    click(form->ToolButton17); // "Editar Estrutura"
+
+    // Answered "Yes": the solver goes, with the files it was given, and so does the window.
+    boxes.clear();
+    boxAnswer = true;
+    holdNextRun();
+    whenSolverRuns([this] { form->windowHandle()->close(); });
+    processUntil([this] { return !form->isVisible(); });
+    EXPECT_EQ(boxes, QStringList{StopTheRun});
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_NE(::kill(solverPid(), 0), 0) << "the solver is left running";
+    QStringList left = QDir(install.path() + "/files").entryList(QDir::Files);
+    left.removeAll("quenoro.exe");
+    EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible()) << describe(window) << " keeps the program running";
 }
 
 } // namespace
