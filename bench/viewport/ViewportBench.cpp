@@ -1,8 +1,9 @@
 // Times the main window's viewport on a model of square bays (10 000 bars, or the number given as
 // the argument), zoomed to fit and with every label shown: a pointer move in edit view (hover
 // pick, snapping, readout and the repaint of the viewport), a pan, Zoom All with the re-sizing of
-// every node and bar, drawing one more bar, and picking every bar with one rectangle and deleting
-// them all. Run it in the run folder (the load pictures lie there), on a real or a virtual display:
+// every node and bar, drawing one more bar, and picking every bar with one rectangle, adding the
+// same pick to the selection with Shift and deleting them all. Run it in the run folder (the load
+// pictures lie there), on a real or a virtual display:
 //     viewport_bench [bars]
 #include "app/Form1.h"
 #include "app/Forms.h"
@@ -114,15 +115,15 @@ void pointerMoves(TForm1& form, const char* what) {
 }
 
 void send(TForm1& form, QEvent::Type type, const QPointF& at, Qt::MouseButton button,
-          Qt::MouseButtons held) {
+          Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     korv::scene::Viewer* viewer = form.GLSceneViewer;
-    QMouseEvent event(type, at, viewer->mapToGlobal(at), button, held, Qt::NoModifier);
+    QMouseEvent event(type, at, viewer->mapToGlobal(at), button, held, keys);
     QApplication::sendEvent(viewer, &event);
 }
 
-void click(TForm1& form, const QPointF& at) {
-    send(form, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    send(form, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+void click(TForm1& form, const QPointF& at, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    send(form, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, keys);
+    send(form, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, keys);
 }
 
 // Right-button drags across the viewport, each move handled and the viewport repainted.
@@ -209,6 +210,12 @@ int main(int argc, char** argv) {
     const int picked = ElementList->Count();
     report("rectangle pick of every node and bar", timesOf(1, [&](int) { click(form, corner); }),
            0);
+    // The same rectangle again with Shift: every hit is looked up in the selection before it
+    // would be added.
+    click(form, QPointF(1, 1));
+    send(form, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+    report("Shift-adding the same pick to that selection",
+           timesOf(1, [&](int) { click(form, corner, Qt::ShiftModifier); }), 0);
     report("deleting every picked bar (\"Excluir\")",
            timesOf(1, [&](int) { form.SpeedButton10->click(); }), 300);
     std::printf("%d bars deleted, %d left, %d nodes left\n", picked - ElementList->Count(),

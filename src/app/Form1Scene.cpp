@@ -44,6 +44,8 @@ void TForm1::CreateScene() {
     ZRect->setStipple(0xCCCC);
     ZRect->setVisible(false);
 
+    // The rubber band and the pick outline follow the pointer; the rest stays as it was drawn.
+    GLScene1->setChangingFrom(LineBase);
     GLSceneViewer->setScene(GLScene1.get());
     GLSceneViewer->setBackgroundColor(Qt::white);
 

@@ -17,6 +17,10 @@ public:
     DirectLayer() : Object(Kind::DirectLayer) {}
 
     void setRender(RenderFunction render) { render_ = std::move(render); }
+    // A layer that draws texts only (number labels) is never hit, so picking leaves its callback,
+    // which may run over thousands of texts, alone.
+    void setDrawsTextsOnly(bool textsOnly) { textsOnly_ = textsOnly; }
+    bool drawsTextsOnly() const { return textsOnly_; }
     void render(DirectCanvas& canvas) const {
         if (render_)
             render_(canvas);
@@ -24,6 +28,7 @@ public:
 
 private:
     RenderFunction render_;
+    bool textsOnly_ = false;
 };
 
 } // namespace korv::scene

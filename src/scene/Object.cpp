@@ -124,12 +124,12 @@ Scene* Object::scene() const {
 
 void Object::geometryChanged() {
     if (Scene* s = scene())
-        s->pickIndex().objectChanged(this);
+        s->objectChanged(this);
 }
 
 void Object::structureChanged() {
     if (Scene* s = scene())
-        s->pickIndex().invalidate();
+        s->structureChanged();
 }
 
 void Object::detachFromParent() {

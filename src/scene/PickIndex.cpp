@@ -68,7 +68,7 @@ PickList PickIndex::pick(const Object& root, const Affine& worldToPixel, const B
 }
 
 std::vector<PickIndex::Placed> PickIndex::reaching(const Object& root, const Affine& worldToPixel,
-                                                   const RepaintArea& area) {
+                                                   const RepaintArea& area, Orders orders) {
     bringUpToDate(root);
     const std::vector<Affine> frameToPixel = framesToPixel(worldToPixel);
     struct Near {
@@ -77,7 +77,7 @@ std::vector<PickIndex::Placed> PickIndex::reaching(const Object& root, const Aff
     };
     std::vector<Near> near;
     for (const Entry& e : entries_) {
-        if (e.empty)
+        if (e.empty || e.order < orders.from || e.order >= orders.to)
             continue;
         const Affine& parentToPixel = e.frame < 0 ? worldToPixel : frameToPixel[e.frame];
         if (e.unbounded || area.mayTouch(pixelBox(e, parentToPixel)))
@@ -92,6 +92,19 @@ std::vector<PickIndex::Placed> PickIndex::reaching(const Object& root, const Aff
     for (const Near& n : near)
         placed.push_back(n.placed);
     return placed;
+}
+
+unsigned PickIndex::drawingOrder(const Object& root, const Object* object) {
+    bringUpToDate(root);
+    return object && current(*object) ? object->drawOrder_ : ~0u;
+}
+
+bool PickIndex::changesNothingBefore(const Object& object, const Object* first) const {
+    if (!valid_)
+        return false;
+    if (!current(object))
+        return true;
+    return first && current(*first) && object.drawOrder_ >= first->drawOrder_;
 }
 
 void PickIndex::bringUpToDate(const Object& root) {

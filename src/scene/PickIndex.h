@@ -28,10 +28,21 @@ public:
         const Object* object;
         Affine parentToPixel;
     };
+    // Drawing order from `from` up to, not including, `to`.
+    struct Orders {
+        unsigned from = 0;
+        unsigned to = ~0u;
+    };
     // The shown objects that draw something and may reach the area, in drawing order, each with
     // the map from its parent's frame to pixels.
     std::vector<Placed> reaching(const Object& root, const Affine& worldToPixel,
-                                 const RepaintArea& area);
+                                 const RepaintArea& area, Orders orders);
+    // Where an object stands in drawing order; past every object when it is not shown.
+    unsigned drawingOrder(const Object& root, const Object* object);
+    // Whether a change of the object's geometry leaves everything drawn before `first` as it
+    // was: the object was not shown at the last build, or it is drawn from `first` on. A change
+    // of the tree or of visibility since then answers no.
+    bool changesNothingBefore(const Object& object, const Object* first) const;
 
 private:
     struct Frame {

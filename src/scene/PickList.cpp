@@ -2,13 +2,16 @@
 
 #include "scene/Object.h"
 
-#include <algorithm>
-
 namespace korv::scene {
 
 bool PickList::contains(const Object* object) const {
-    return object && std::any_of(hits_.begin(), hits_.end(),
-                                 [object](const auto& hit) { return *hit == object; });
+    if (!object)
+        return false;
+    for (; positioned_ < hits_.size(); ++positioned_)
+        if (*hits_[positioned_])
+            positions_[*hits_[positioned_]] = positioned_;
+    const auto found = positions_.find(object);
+    return found != positions_.end() && *hits_[found->second] == object;
 }
 
 std::vector<Object*> PickList::objects() const {
@@ -21,6 +24,12 @@ std::vector<Object*> PickList::objects() const {
 
 void PickList::append(Object* object) {
     hits_.push_back(object->tracker());
+}
+
+void PickList::clear() {
+    hits_.clear();
+    positions_.clear();
+    positioned_ = 0;
 }
 
 } // namespace korv::scene

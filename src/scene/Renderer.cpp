@@ -61,8 +61,14 @@ Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& v
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Scene& scene) {
-    const auto near = scene.pickIndex().reaching(scene.root(), worldToPixel_, area_);
+void Renderer::draw(const Scene& scene, Part part) {
+    PickIndex& index = scene.pickIndex();
+    PickIndex::Orders orders;
+    if (part != Part::Everything) {
+        const unsigned changing = index.drawingOrder(scene.root(), scene.changingFrom());
+        (part == Part::Kept ? orders.to : orders.from) = changing;
+    }
+    const auto near = index.reaching(scene.root(), worldToPixel_, area_, orders);
     for (const auto& [object, parentToPixel] : near)
         drawShape(*object, parentToPixel.after(ownTransform(*object)));
     flushStrokes();
@@ -129,7 +135,7 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
             return;
         }
     }
-    const QColor color = lines.color().toQColor();
+    const QColor color = qColorOf(lines.color());
     if (lines.useVertexColors()) {
         flushStrokes();
         const auto& colors = lines.pathColors();
@@ -163,7 +169,7 @@ void Renderer::drawInPieces(const Lines& lines, std::size_t pieces) {
         const std::size_t from = k * last / pieces, to = (k + 1) * last / pieces;
         const Color& color =
             lines.useVertexColors() ? lines.pathColors()[(from + to) / 2] : lines.color();
-        addStroke(QLineF(points_[from], points_[to]), color.toQColor(), lines.width());
+        addStroke(QLineF(points_[from], points_[to]), qColorOf(color), lines.width());
     }
 }
 
@@ -176,7 +182,7 @@ void Renderer::drawSphere(const Sphere& sphere, const Affine& toPixel) {
     flushStrokes();
     if (std::max(rx, ry) <= DiscSprites::maxRadius) {
         static DiscSprites sprites;
-        sprites.draw(painter_, centre, rx, ry, sphere.diffuse().toQColor());
+        sprites.draw(painter_, centre, rx, ry, qColorOf(sphere.diffuse()));
         return;
     }
     painter_.setPen(Qt::NoPen);
@@ -223,6 +229,14 @@ void Renderer::drawLayer(const DirectLayer& layer, const Affine& toPixel) {
     PaintCanvas canvas(painter_, toPixel, area_, viewport_);
     layer.render(canvas);
     painter_.restore();
+}
+
+QColor Renderer::qColorOf(const Color& color) {
+    if (!(color == lastColor_)) {
+        lastColor_ = color;
+        lastQColor_ = color.toQColor();
+    }
+    return lastQColor_;
 }
 
 void Renderer::addStroke(const QLineF& segment, const QColor& color, float width) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scene/Affine.h"
+#include "scene/Color.h"
 #include "scene/RepaintArea.h"
 #include "scene/Shapes.h"
 
@@ -29,10 +30,13 @@ public:
     Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
              const QRegion& repainted);
     ~Renderer();
+    // Which objects a frame draws: all of them, those drawn before the scene's changing objects
+    // (the picture a viewer keeps), or the changing objects alone.
+    enum class Part { Everything, Kept, Changing };
     // Draws the shown objects that the scene's index finds reaching the repainted pixels, in tree
     // order. The index holds the shown objects only, so the thousands of hidden symbols of a large
     // model cost nothing, and it renews itself only where the tree changed.
-    void draw(const Scene& scene);
+    void draw(const Scene& scene, Part part = Part::Everything);
     // Walks the tree: what the index gives, found the long way.
     void draw(const Object& root);
 
@@ -51,6 +55,8 @@ private:
     bool skipped(const Box& shape, double spill = 0.0) const {
         return !shape.meets(viewport_) || !area_.mayTouch(shape.inflated(spill));
     }
+    // Most objects in a row share their colour, whose conversion costs more than their drawing.
+    QColor qColorOf(const Color& color);
     void addStroke(const QLineF& segment, const QColor& color, float width);
     void flushStrokes();
 
@@ -64,6 +70,8 @@ private:
     QColor strokeColor_;
     float strokeWidth_ = 0.0f;
     std::vector<QPointF>& points_;
+    Color lastColor_;
+    QColor lastQColor_ = lastColor_.toQColor();
 };
 
 } // namespace korv::scene

@@ -229,8 +229,11 @@ bool shapeMeets(const Object& object, const Affine& toPixel, const Box& pixels) 
         return convexMeetsBox(corners, pixels);
     }
     case Kind::DirectLayer: {
+        const auto& layer = static_cast<const DirectLayer&>(object);
+        if (layer.drawsTextsOnly())
+            return false;
         HitCanvas canvas(toPixel, pixels);
-        static_cast<const DirectLayer&>(object).render(canvas);
+        layer.render(canvas);
         return canvas.hit();
     }
     case Kind::Group:

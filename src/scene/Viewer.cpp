@@ -8,10 +8,20 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
+#include <utility>
 
 namespace korv::scene {
 
 namespace {
+
+// A pan by whole pixels moves the pixels of a frame by as much, up to the float rounding of the
+// group's position, which stays far below anything a pixel shows.
+constexpr double wholePixel = 1e-3;
+
+bool same(const Affine& a, const Affine& b) {
+    return a.sx == b.sx && a.sy == b.sy && a.ox == b.ox && a.oy == b.oy;
+}
 
 // Pixel boxes narrower than a pixel are widened to one pixel about their middle.
 void widenToPixel(double& low, double& high) {
@@ -84,12 +94,84 @@ void Viewer::paintEvent(QPaintEvent* event) {
     renderFrame(painter, event->region());
 }
 
+void Viewer::movePicture(Object& group, const QVector3D& position) {
+    const bool current = keptIsCurrent();
+    const QVector3D from = group.position();
+    group.setPosition(position);
+    const Affine map = worldToPixel();
+    const double dx = (double(position.x()) - from.x()) * map.sx;
+    const double dy = (double(position.y()) - from.y()) * map.sy;
+    const QPoint shift(int(std::lround(dx)), int(std::lround(dy)));
+    if (!current || std::abs(dx - shift.x()) > wholePixel || std::abs(dy - shift.y()) > wholePixel)
+        return;
+    kept_.spare = QImage(size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&kept_.spare);
+        painter.fillRect(rect(), background_);
+        painter.drawImage(shift, kept_.picture);
+    }
+    std::swap(kept_.picture, kept_.spare);
+    drawUncovered(QRegion(rect()) - QRegion(rect().translated(shift)));
+    stampKept();
+    kept_.fresh = true;
+}
+
+void Viewer::drawUncovered(const QRegion& uncovered) {
+    if (uncovered.isEmpty())
+        return;
+    {
+        QPainter painter(&kept_.spare);
+        for (const QRect& r : uncovered)
+            painter.fillRect(r, background_);
+    }
+    drawKeptPart(kept_.spare, uncovered);
+    QPainter painter(&kept_.picture);
+    for (const QRect& r : uncovered)
+        painter.drawImage(r, kept_.spare, r);
+}
+
+bool Viewer::keptIsCurrent() const {
+    return kept_.valid && scene_ && kept_.picture.size() == size() &&
+           same(kept_.worldToPixel, worldToPixel()) && kept_.background == background_ &&
+           kept_.revision == scene_->keptRevision();
+}
+
+void Viewer::renewKept() {
+    if (kept_.picture.size() != size())
+        kept_.picture = QImage(size(), QImage::Format_RGB32);
+    kept_.picture.fill(background_);
+    drawKeptPart(kept_.picture, rect());
+    stampKept();
+}
+
+void Viewer::drawKeptPart(QImage& into, const QRegion& area) {
+    QPainter painter(&into);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    Renderer(painter, worldToPixel(), size(), area).draw(*scene_, Renderer::Part::Kept);
+}
+
+void Viewer::stampKept() {
+    kept_.worldToPixel = worldToPixel();
+    kept_.background = background_;
+    kept_.revision = scene_->keptRevision();
+    kept_.valid = true;
+}
+
 void Viewer::renderFrame(QPainter& painter, const QRegion& repainted) {
-    painter.fillRect(rect(), background_);
-    if (scene_) {
+    if (!scene_ || size().isEmpty()) {
+        painter.fillRect(rect(), background_);
+    } else {
+        const bool whole = (QRegion(rect()) - repainted).isEmpty();
+        if (!keptIsCurrent() || (whole && !kept_.fresh))
+            renewKept();
+        kept_.fresh = false;
+        for (const QRect& r : repainted& rect())
+            painter.drawImage(r, kept_.picture, r);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        Renderer(painter, worldToPixel(), size(), repainted).draw(*scene_);
+        Renderer(painter, worldToPixel(), size(), repainted)
+            .draw(*scene_, Renderer::Part::Changing);
     }
     // The overlay draws in plain pixels, as a 2D canvas over the frame would.
     painter.resetTransform();

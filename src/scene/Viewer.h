@@ -8,18 +8,22 @@
 #include <QImage>
 #include <QVector3D>
 #include <QWidget>
+#include <cstdint>
 
 class QMouseEvent;
 class QPainter;
 
 namespace korv::scene {
 
+class Object;
 class Scene;
 
 // The viewport widget: draws its scene through its camera (antialiased, in tree order) over the
 // background colour, then lets the postRender signal draw on the same pixels. It repaints only
-// when asked (redraw, update) or exposed, and a repaint of part of it draws only the objects that
-// reach that part.
+// when asked (redraw, update) or exposed. It keeps a picture of everything drawn before the
+// scene's changing objects: a repaint of the whole viewport draws that picture afresh, a repaint
+// of part of it copies the part from the picture while nothing in it has changed, and draws the
+// changing objects over it.
 //
 // Pixels have their origin at the top-left corner and grow right and down, as in mouse events.
 // Window coordinates (worldToScreen) have their origin at the bottom-left corner, y growing up:
@@ -56,6 +60,11 @@ public:
     // Moves the system pointer onto a pixel of the viewport.
     void movePointer(const QPoint& pixel);
 
+    // Moves the group that holds everything drawn before the scene's changing objects (a pan).
+    // When the kept picture was up to date and the group moved by whole pixels, the picture is
+    // scrolled and only the strip it uncovers is drawn; the next repaint shows it as it is.
+    void movePicture(Object& group, const QVector3D& position);
+
 signals:
     // After the scene has been drawn: a painter on the frame's pixels (origin top-left, y down).
     void postRender(QPainter& canvas);
@@ -74,10 +83,28 @@ private:
     Affine worldToPixel() const;
     // The painter is clipped to the repainted pixels.
     void renderFrame(QPainter& painter, const QRegion& repainted);
+    bool keptIsCurrent() const;
+    void renewKept();
+    // The part of the kept picture that a scroll uncovered, drawn on the spare picture without
+    // a clip and copied: a painter clipped to the strip would put the antialiased edges of wide
+    // lines a few levels away from where a whole frame puts them.
+    void drawUncovered(const QRegion& uncovered);
+    void drawKeptPart(QImage& into, const QRegion& area);
+    void stampKept();
 
     Scene* scene_ = nullptr;
     Camera camera_;
     QColor background_ = Qt::white;
+    struct Kept {
+        QImage picture;
+        QImage spare; // the other side of a scroll
+        Affine worldToPixel;
+        QColor background;
+        std::uint64_t revision = 0;
+        bool valid = false;
+        bool fresh = false; // made for the next frame, which shows it as it is
+    };
+    Kept kept_;
 };
 
 } // namespace korv::scene

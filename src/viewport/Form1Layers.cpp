@@ -212,6 +212,8 @@ void ConnectLayers(TForm1& form) {
     form.Axes->setRender([&form](DirectCanvas& canvas) { form.AxesRender(canvas); });
     form.NNumber->setRender([&form](DirectCanvas& canvas) { form.NNumberRender(canvas); });
     form.ENumber->setRender([&form](DirectCanvas& canvas) { form.ENumberRender(canvas); });
+    form.NNumber->setDrawsTextsOnly(true);
+    form.ENumber->setDrawsTextsOnly(true);
 
     for (const auto& [item, layer] : ViewLayers(form))
         QObject::connect(item, &QAction::triggered, &form,

@@ -93,9 +93,10 @@ void PanTo(TForm1& form, const QPoint& pixel) {
     form.SnapPixX = 0;
     form.SnapPixY = 0;
     const QVector3D shift = WorldAt(form, pixel) - WorldAt(form, {form.CursorX, form.CursorY});
-    form.DirectGroup->setPosition(form.DirectGroup->x() + shift.x(),
-                                  form.DirectGroup->y() + shift.y(), form.DirectGroup->z());
     form.ZRect->setVisible(false);
+    form.GLSceneViewer->movePicture(*form.DirectGroup, QVector3D(form.DirectGroup->x() + shift.x(),
+                                                                 form.DirectGroup->y() + shift.y(),
+                                                                 form.DirectGroup->z()));
 }
 
 // The overlay stays on its grid point until the pointer has moved half a spacing away from it in

@@ -252,6 +252,125 @@ TEST_F(PartialRepaint, TheWidgetRedrawsTheRepaintedAreaOnly) {
     }
 }
 
+// ---- The viewer keeps a picture of what is drawn before the changing objects.
+
+// The content group holds everything kept; a stippled outline and a rubber band drawn after it
+// change with the pointer.
+class KeptPicture : public PartialRepaint {
+protected:
+    KeptPicture() {
+        outline = scene.root().add<Lines>();
+        outline->setStipple(0xCCCC);
+        outline->setColor({1, 0, 0, 1});
+        for (int i = 0; i < 5; ++i)
+            outline->addVertex(0, 0);
+        band = scene.root().add<Lines>();
+        band->addVertex(0, 0);
+        band->addVertex(0, 0);
+        scene.setChangingFrom(outline);
+        viewer.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+        viewer.repaint();
+    }
+    void stretch(const QPointF& from, const QPointF& to) {
+        const QVector3D corners[] = {{float(from.x()), float(from.y()), 0},
+                                     {float(to.x()), float(from.y()), 0},
+                                     {float(to.x()), float(to.y()), 0},
+                                     {float(from.x()), float(to.y()), 0},
+                                     {float(from.x()), float(from.y()), 0}};
+        for (int i = 0; i < 5; ++i)
+            outline->setVertex(i, corners[i]);
+        band->setVertex(0, corners[0]);
+        band->setVertex(1, corners[2]);
+    }
+    // The pixels of the outline and the band, with room for their antialiased edges.
+    QRegion covered() const {
+        QRegion region;
+        for (const Lines* line : {outline, band})
+            for (int i = 0; i < line->vertexCount(); ++i) {
+                const QVector3D v = viewer.worldToScreen(line->vertex(i));
+                region += QRect(int(v.x()), viewer.height() - int(v.y()), 1, 1);
+            }
+        return QRegion(region.boundingRect().adjusted(-3, -3, 3, 3));
+    }
+    int differing(const QImage& a, const QImage& b) const {
+        return compare(a, b, QRegion(viewer.rect()), 0).differing;
+    }
+
+    Lines* outline = nullptr;
+    Lines* band = nullptr;
+};
+
+// What a pointer move repaints: the part where the outline and the band were and are now.
+TEST_F(KeptPicture, APartialRepaintShowsTheChangingObjectsOverTheKeptPicture) {
+    const QPointF corners[][2] = {{{-20, -10}, {15, 12}}, {{-40, 30}, {-5, -30}}, {{0, 0}, {0, 0}}};
+    for (const auto& corner : corners) {
+        QRegion area = covered();
+        stretch(corner[0], corner[1]);
+        area += covered();
+        viewer.repaint(area);
+        EXPECT_EQ(differing(shown(), viewer.snapshot()), 0)
+            << corner[1].x() << ", " << corner[1].y();
+    }
+}
+
+// A kept object that moves, even when only its own pixels are repainted, is not taken from the
+// picture as it was.
+TEST_F(KeptPicture, AChangeOfAKeptObjectRenewsThePicture) {
+    auto* sphere = content->add<Sphere>();
+    sphere->setRadius(4);
+    sphere->setDiffuse({0, 0.5f, 0, 1});
+    viewer.repaint();
+    sphere->setPosition(20, 10, 0);
+    viewer.repaint(QRect(190, 50, 40, 40)); // where it went
+    const QImage now = shown();
+    EXPECT_EQ(compare(viewer.snapshot(), now, QRect(190, 50, 40, 40), 0).differing, 0);
+    EXPECT_EQ(QColor(now.pixel(210, 70)).name(), QColor::fromRgbF(0, 0.5f, 0).name());
+}
+
+// A pan scrolls the kept picture and draws only the strip it uncovers: what shows is what a
+// whole frame of the panned view draws. At 3 pixels a unit every move of a whole unit is three
+// whole pixels, the float positions exact; a move by part of a pixel draws the frame afresh.
+// Everything stays inside the viewport, where the raster engine need not cut a line at its edge
+// (where it cuts one, its antialiased pixels land a little differently for each place of the
+// edge).
+TEST_F(KeptPicture, APanShowsWhatAWholeFrameOfThePannedViewShows) {
+    content->setVisible(false);
+    auto* panned = scene.root().insertChild(0, new Group);
+    for (int i = 0; i < 12; ++i) {
+        const float x = float(i % 4 * 10 - 15), y = float(i / 4 * 8 - 8);
+        auto* sphere = panned->add<Sphere>();
+        sphere->setRadius(i % 3 ? 1.0f : 4.0f);
+        sphere->setDiffuse({0.1f * float(i % 10), 0.3f, 0.8f, 1});
+        sphere->setPosition(x, y, 0);
+        auto* line = panned->add<Lines>();
+        line->setWidth(i % 2 ? 1.0f : 5.0f);
+        line->addVertex(x + 1, y + 1.5f);
+        line->addVertex(x + 6, y - 2.5f);
+        line->addVertex(x + 8, y + 2);
+    }
+    auto* plane = panned->add<Plane>();
+    plane->setSize(6, 3);
+    plane->setRollAngle(30);
+    auto* layer = panned->add<DirectLayer>();
+    layer->setRender([](DirectCanvas& canvas) {
+        canvas.setPointSize(2);
+        for (int i = 0; i < 20; ++i) {
+            canvas.drawPoint(QVector3D(float(i * 2 - 20), 13, 0));
+            canvas.drawText(QVector3D(float(i * 2 - 20), -13, 0), QString::number(i));
+        }
+        canvas.drawLine({-20, 10, 0}, {20, 11, 0});
+    });
+    viewer.repaint();
+    const QVector3D moves[] = {{1, 0, 0}, {-2, 1, 0},   {0, -3, 0},  {5, 5, 0},
+                               {0, 0, 0}, {0.1f, 0, 0}, {-4, -3, 0}, {200, -90, 0}};
+    for (const QVector3D& move : moves) {
+        viewer.movePicture(*panned, panned->position() + move);
+        viewer.repaint();
+        EXPECT_EQ(differing(shown(), viewer.snapshot()), 0) << move.x() << ", " << move.y();
+    }
+}
+
 // ---- Objects and direct layer drawing that cannot reach the repainted area are never drawn.
 
 // What a renderer asked a painter to draw: pictures (sprites, texts), rectangles (layer points),

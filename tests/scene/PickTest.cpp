@@ -202,6 +202,20 @@ TEST_F(Picking, ADirectLayerIsHitWhereItsLinesAndPointsAre) {
     EXPECT_TRUE(hover(pixel(-10, 0)).isEmpty());
 }
 
+// Texts are never hit, so a picking need not run the callback of a layer of texts only.
+TEST_F(Picking, ALayerOfTextsOnlyIsNeverAskedToDraw) {
+    auto* layer = make<DirectLayer>("labels");
+    int runs = 0;
+    layer->setRender([&runs](DirectCanvas& canvas) {
+        ++runs;
+        canvas.drawText({0, 0, 0}, "12");
+    });
+    layer->setDrawsTextsOnly(true);
+    EXPECT_TRUE(hover(pixel(0, 0)).isEmpty());
+    EXPECT_TRUE(names(viewer.pick(QPoint(0, 0), QPoint(399, 299))).isEmpty());
+    EXPECT_EQ(runs, 0);
+}
+
 TEST_F(Picking, ARectangleOfZeroWidthPicksAOnePixelStrip) {
     segment("near", {-20, 0.125f}, {20, 0.125f}); // half a pixel above the centre row
     segment("far", {-20, 0.75f}, {20, 0.75f});    // three pixels above

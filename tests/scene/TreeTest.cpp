@@ -142,4 +142,30 @@ TEST(PickListTest, AHitWhoseObjectWasDeletedReadsAsNull) {
     EXPECT_FALSE(copy.contains(nullptr));
 }
 
+// The selection is asked for each object of a pick before it is added; what was appended after
+// the first question, and what died since, must be answered too.
+TEST(PickListTest, ContainsFollowsAppendsAndDeaths) {
+    Group group;
+    Sphere* a = namedSphere(group, "a");
+    Sphere* b = namedSphere(group, "b");
+    Sphere* c = namedSphere(group, "c");
+    PickList list;
+    list.append(a);
+    EXPECT_TRUE(list.contains(a));
+    EXPECT_FALSE(list.contains(b));
+    list.append(b);
+    EXPECT_TRUE(list.contains(b));
+    EXPECT_FALSE(list.contains(c));
+    delete a;
+    Sphere* born = namedSphere(group, "born"); // may take a's address
+    EXPECT_FALSE(list.contains(born));
+    list.append(born);
+    EXPECT_TRUE(list.contains(born));
+    list.clear();
+    EXPECT_FALSE(list.contains(b));
+    list.append(c);
+    EXPECT_TRUE(list.contains(c));
+    EXPECT_FALSE(list.contains(born));
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QPaintEvent>
+#include <QScreen>
 #include <set>
 
 namespace {
@@ -179,6 +180,45 @@ TEST_F(MouseInputTest, RightButtonDragPans) {
     EXPECT_EQ(pan(), shift);
     EXPECT_FALSE(form->ZRect->visible());
     EXPECT_EQ(cursor(), to);
+}
+
+// A pan scrolls what the window shows and draws only the strip it uncovers: after each move the
+// window shows what a whole frame of the panned view draws, with the grid, the labels, a rubber
+// band and the overlay. The pan moves the model by a float shift of its units, so a fresh frame
+// puts it up to a millionth of a pixel away from whole pixels: a point or an edge that lies on a
+// pixel boundary may land one pixel over. A strip left undrawn or drawn in the wrong place would
+// differ along its whole length.
+TEST_F(MouseInputTest, APanShowsAWholeFrameOfThePannedView) {
+    drawBar(-20, 0, 0, 0);
+    drawBar(0, 0, 0, 15);
+    drawBar(0, 15, 25, -10);
+    gridSnapWithLine();
+    click(pixelOf(-20, 0));
+    QPoint at(250, 200);
+    moveTo(at);
+    QTest::mousePress(viewer, Qt::RightButton, {}, at);
+    const QRect area(viewer->mapTo(form, QPoint()), viewer->size());
+    for (const QPoint step : {QPoint(3, 0), QPoint(0, -7), QPoint(-40, 25), QPoint(1, 1)}) {
+        at += step;
+        QTest::mouseMove(viewer, at);
+        QApplication::processEvents();
+        const QImage shown =
+            viewer->screen()
+                ->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = viewer->snapshot();
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
+                differing += std::abs(qRed(a) - qRed(b)) > 8 ||
+                             std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                             std::abs(qBlue(a) - qBlue(b)) > 8;
+            }
+        EXPECT_LT(differing, 200) << step.x() << ", " << step.y();
+    }
+    QTest::mouseRelease(viewer, Qt::RightButton, {}, at);
 }
 
 TEST_F(MouseInputTest, RectanglePicksTheSameInEitherDirection) {
