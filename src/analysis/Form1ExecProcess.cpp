@@ -7,7 +7,7 @@
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "model/ModelLists.h"
-#include "platform/ErrorHandler.h"
+#include "platform/Command.h"
 #include "platform/MessageBoxes.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
@@ -93,6 +93,5 @@ void TForm1::ToolButton9Click() {
 }
 
 void TForm1::ConnectAnalysisCommands() {
-    connect(ToolButton9, &QToolButton::clicked, this,
-            [this] { korv::runCommand([this] { ToolButton9Click(); }); });
+    korv::connectCommand(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
 }

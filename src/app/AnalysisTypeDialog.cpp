@@ -1,5 +1,7 @@
 #include "app/AnalysisTypeDialog.h"
 
+#include "platform/Command.h"
+
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -21,8 +23,8 @@ TForm9::TForm9(QWidget* mainWindow, TMenuItem* analysisFlag)
     BitBtn2->setGeometry(10, 40, 177, 25);
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { choose(0, Linear); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { choose(1, NonLinear); });
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, [this] { choose(0, Linear); });
+    korv::connectCommand(BitBtn2, &QPushButton::clicked, this, [this] { choose(1, NonLinear); });
 }
 
 void TForm9::showEvent(QShowEvent* event) {

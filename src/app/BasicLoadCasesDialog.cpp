@@ -3,6 +3,7 @@
 #include "app/controls/FontPixels.h"
 #include "app/controls/StringGrid.h"
 #include "model/LoadCases.h"
+#include "platform/Command.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -34,7 +35,7 @@ TForm6::TForm6(QWidget* mainWindow, LoadCases& loadCases)
     column->addLayout(heading);
     column->addWidget(StringGrid1, 1);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
     FormCreate();
 }
 

@@ -5,6 +5,7 @@
 #include "app/controls/StringGrid.h"
 #include "model/LoadCases.h"
 #include "model/NumericEdit.h"
+#include "platform/Command.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -44,7 +45,7 @@ TForm5::TForm5(QWidget* mainWindow, LoadCases& loadCases)
 
     connect(SpinEdit1, &QSpinBox::valueChanged, this,
             [this](int value) { SpinEdit1Change(value); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
     connect(StringGrid1, &QTableWidget::cellPressed, this,
             [this](int row, int col) { StringGrid1DrawCell(col, row + 1); });
     // Moving through the cells with the keys while the grid has the focus; a current cell that

@@ -2,6 +2,7 @@
 
 #include "app/controls/FontPixels.h"
 #include "app/controls/SpinEdit.h"
+#include "platform/Command.h"
 #include "platform/GeneralFormat.h"
 
 #include <QLabel>
@@ -34,9 +35,9 @@ TForm11::TForm11(QWidget* mainWindow)
     SpeedButton1->setAutoDefault(false);
 
     for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
-        connect(button, &QRadioButton::clicked, this,
-                [this, button] { RadioButton1Click(button); });
-    connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+        korv::connectCommand(button, &QRadioButton::clicked, this,
+                             [this, button] { RadioButton1Click(button); });
+    korv::connectCommand(SpeedButton1, &QPushButton::clicked, this, &TForm11::SpeedButton1Click);
 }
 
 void TForm11::RadioButton1Click(TRadioButton* sender) {

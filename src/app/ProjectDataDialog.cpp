@@ -1,6 +1,7 @@
 #include "app/ProjectDataDialog.h"
 
 #include "model/ProjectHeading.h"
+#include "platform/Command.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ TForm8::TForm8(QWidget* mainWindow, ProjectHeading& heading)
     BitBtn1 = new QPushButton("Confirma", this);
     BitBtn1->setAutoDefault(false);
     BitBtn1->setGeometry(535, 12, 75, 55);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { accept(); });
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TForm8::editHeading() {

@@ -2,11 +2,12 @@
 
 #include "editing/EditingPanels.h"
 #include "editing/LineEntryDialog.h"
+#include "platform/Command.h"
 
 #include <QToolButton>
 
 void TForm1::ConnectEditingCommands() {
     new TForm3(this);
-    connect(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    korv::connectCommand(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
     ConnectSplittingSupportsAndHinges(*this);
 }

@@ -7,6 +7,7 @@
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/PickedObjects.h"
+#include "platform/Command.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 
@@ -56,10 +57,11 @@ void CreateHingesPanel(TForm1& form) {
     for (TToolButton* button :
          {form.SpeedButton21, form.SpeedButton22, form.SpeedButton23, form.SpeedButton24}) {
         form.HingePatterns->addButton(button);
-        QObject::connect(button, &QToolButton::clicked, &form,
-                         [&form, button] { form.SpeedButton21Click(button); });
+        korv::connectCommand(button, &QToolButton::clicked, &form,
+                             [&form, button] { form.SpeedButton21Click(button); });
     }
-    QObject::connect(form.SpeedButton25, &QToolButton::clicked, &form, &TForm1::SpeedButton25Click);
+    korv::connectCommand(form.SpeedButton25, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton25Click);
 }
 
 void TForm1::SpeedButton21Click(TToolButton* Sender) {

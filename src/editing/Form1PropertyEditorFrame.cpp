@@ -5,7 +5,7 @@
 #include "app/controls/Panel.h"
 #include "app/controls/SpinEdit.h"
 #include "editing/PropertyEdit.h"
-#include "platform/ErrorHandler.h"
+#include "platform/Command.h"
 #include "viewport/EventHook.h"
 
 #include <QComboBox>
@@ -54,14 +54,15 @@ TPanel* RadioGroup(QWidget* parent, const QStringList& captions, QLabel*& label,
 }
 
 void ConnectEditor(TForm1& form) {
-    QObject::connect(form.TreeView1, &QTreeWidget::itemClicked, &form,
-                     [&form] { form.TreeView1Click(form.TreeView1); });
-    QObject::connect(form.SB9, &QToolButton::clicked, &form,
-                     [&form] { korv::runCommand([&form] { form.SB9Click(); }); });
-    QObject::connect(form.SB10, &QToolButton::clicked, &form, &TForm1::SB10Click);
+    korv::connectCommand(form.TreeView1, &QTreeWidget::itemClicked, &form,
+                         [&form] { form.TreeView1Click(form.TreeView1); });
+    korv::connectCommand(form.SB9, &QToolButton::clicked, &form, &TForm1::SB9Click);
+    korv::connectCommand(form.SB10, &QToolButton::clicked, &form, &TForm1::SB10Click);
     // The choices follow the checks made by the user and by the program alike.
-    QObject::connect(form.RadioButton1, &QRadioButton::toggled, &form, &TForm1::RadioButton1Click);
-    QObject::connect(form.RadioButton3, &QRadioButton::toggled, &form, &TForm1::RadioButton3Click);
+    korv::connectCommand(form.RadioButton1, &QRadioButton::toggled, &form,
+                         &TForm1::RadioButton1Click);
+    korv::connectCommand(form.RadioButton3, &QRadioButton::toggled, &form,
+                         &TForm1::RadioButton3Click);
     form.MBase->setMouseTracking(true);
     EventHook::Install(form.MBase, QEvent::MouseMove, [&form](QEvent*) {
         form.pi1MouseMove();

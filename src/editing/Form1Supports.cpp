@@ -8,7 +8,7 @@
 #include "model/Node.h"
 #include "model/NumericEdit.h"
 #include "model/PickedObjects.h"
-#include "platform/ErrorHandler.h"
+#include "platform/Command.h"
 #include "platform/NumberParse.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
@@ -126,20 +126,18 @@ void CreateSupportsPanel(TForm1& form) {
     form.SpeedButton20 = CreateButton(form, Left + Width / 2 + 2, "Limpar");
 
     // A change of either button of a pair toggles "Restrito", also when the program checks one.
-    QObject::connect(form.DXFix, &QRadioButton::toggled, &form, &TForm1::DXFreeClick);
-    QObject::connect(form.DYFix, &QRadioButton::toggled, &form, &TForm1::DYFreeClick);
-    QObject::connect(form.RZFix, &QRadioButton::toggled, &form, &TForm1::RZFreeClick);
+    korv::connectCommand(form.DXFix, &QRadioButton::toggled, &form, &TForm1::DXFreeClick);
+    korv::connectCommand(form.DYFix, &QRadioButton::toggled, &form, &TForm1::DYFreeClick);
+    korv::connectCommand(form.RZFix, &QRadioButton::toggled, &form, &TForm1::RZFreeClick);
     for (QLineEdit* edit : {form.DXValue, form.DYValue, form.RZValue}) {
-        QObject::connect(edit, &QLineEdit::textChanged, &form,
-                         [&form, edit] { form.DXValueChange(edit); });
+        korv::connectCommand(edit, &QLineEdit::textChanged, &form,
+                             [&form, edit] { form.DXValueChange(edit); });
         FilterKeys(form, edit);
     }
-    // A value that is not a number ends the command with its message.
-    QObject::connect(form.SpeedButton19, &QToolButton::clicked, &form, [&form] {
-        korv::runCommand([&form] { form.SpeedButton19Click(); });
-        form.GLSceneViewer->update();
-    });
-    QObject::connect(form.SpeedButton20, &QToolButton::clicked, &form, &TForm1::SpeedButton20Click);
+    korv::connectCommand(form.SpeedButton19, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton19Click);
+    korv::connectCommand(form.SpeedButton20, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton20Click);
 }
 
 void TForm1::DXFreeClick() {

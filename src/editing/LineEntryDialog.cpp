@@ -2,7 +2,7 @@
 
 #include "app/Form1.h"
 #include "model/NumericEdit.h"
-#include "platform/ErrorHandler.h"
+#include "platform/Command.h"
 #include "platform/NumberParse.h"
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
@@ -58,9 +58,8 @@ TForm3::TForm3(TForm1* mainWindow)
         button->setAutoDefault(false);
     grid->addWidget(BitBtn1, 4, 0);
     grid->addWidget(BitBtn2, 4, 1);
-    connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { korv::runCommand([this] { BitBtn1Click(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
+    korv::connectCommand(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
     Form3 = this;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/DxfTextWindow.h"
 
 #include "exchange/DxfTextFile.h"
+#include "platform/Command.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
 
@@ -25,8 +26,8 @@ TForm10::TForm10(QWidget* mainWindow)
     SpeedButton2->setGeometry(338, 410, 80, 26);
     SpeedButton2->setAutoDefault(false);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TForm10::SpeedButton1Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TForm10::SpeedButton2Click);
+    korv::connectCommand(SpeedButton1, &QPushButton::clicked, this, &TForm10::SpeedButton1Click);
+    korv::connectCommand(SpeedButton2, &QPushButton::clicked, this, &TForm10::SpeedButton2Click);
 }
 
 void TForm10::SpeedButton1Click() {

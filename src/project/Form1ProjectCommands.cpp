@@ -3,8 +3,8 @@
 #include "model/Element.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "platform/Command.h"
 #include "platform/Error.h"
-#include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBoxes.h"
 #include "project/ProjectFamily.h"
@@ -110,17 +110,13 @@ void TForm1::Slvar1Click(QObject* Sender) {
 }
 
 void TForm1::ConnectProjectCommands() {
-    const auto command = [this](auto handler) {
-        return [this, handler] { korv::runCommand([this, handler] { (this->*handler)(); }); };
-    };
-    const auto save = [this](QObject* sender) {
-        return [this, sender] { korv::runCommand([this, sender] { Slvar1Click(sender); }); };
-    };
-    connect(Novo1, &QAction::triggered, this, command(&TForm1::ToolButton1Click));
-    connect(ToolButton1, &QToolButton::clicked, this, command(&TForm1::ToolButton1Click));
-    connect(Abrir1, &QAction::triggered, this, command(&TForm1::Abrir1Click));
-    connect(ToolButton2, &QToolButton::clicked, this, command(&TForm1::Abrir1Click));
-    connect(Slvar1, &QAction::triggered, this, save(Slvar1));
-    connect(Salvarcomo1, &QAction::triggered, this, save(Salvarcomo1));
-    connect(ToolButton3, &QToolButton::clicked, this, save(ToolButton3));
+    using korv::connectCommand;
+    const auto save = [this](QObject* sender) { return [this, sender] { Slvar1Click(sender); }; };
+    connectCommand(Novo1, &QAction::triggered, this, &TForm1::ToolButton1Click);
+    connectCommand(ToolButton1, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
+    connectCommand(Abrir1, &QAction::triggered, this, &TForm1::Abrir1Click);
+    connectCommand(ToolButton2, &QToolButton::clicked, this, &TForm1::Abrir1Click);
+    connectCommand(Slvar1, &QAction::triggered, this, save(Slvar1));
+    connectCommand(Salvarcomo1, &QAction::triggered, this, save(Salvarcomo1));
+    connectCommand(ToolButton3, &QToolButton::clicked, this, save(ToolButton3));
 }

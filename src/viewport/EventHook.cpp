@@ -1,5 +1,7 @@
 #include "viewport/EventHook.h"
 
+#include "platform/ErrorHandler.h"
+
 EventHook::EventHook(QObject* watched, QEvent::Type type, Handler handler)
     : QObject(watched), type(type), handler(std::move(handler)) {}
 
@@ -12,5 +14,7 @@ EventHook* EventHook::Install(QObject* watched, QEvent::Type type, Handler handl
 bool EventHook::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != type || watched != parent())
         return false;
-    return handler(event);
+    bool consumed = false;
+    korv::runCommand([&] { consumed = handler(event); });
+    return consumed;
 }

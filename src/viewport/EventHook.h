@@ -7,7 +7,8 @@
 
 // Runs a handler for one type of event of one object, as the event handlers of a control do.
 // The hook belongs to the watched object and goes with it. The handler's result says whether the
-// event is consumed; most hooks only watch and return false.
+// event is consumed; most hooks only watch and return false. The handler runs inside the error
+// boundary of a command: an error shows its message and leaves the event unconsumed.
 class EventHook : public QObject {
 public:
     using Handler = std::function<bool(QEvent*)>;

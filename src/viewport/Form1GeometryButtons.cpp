@@ -5,6 +5,7 @@
 #include "app/controls/FontPixels.h"
 #include "app/controls/Panel.h"
 #include "editing/LineEntryDialog.h"
+#include "platform/Command.h"
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
 #include "viewport/Connections.h"
@@ -113,16 +114,16 @@ void CreateGeometryButtons(TForm1& form) {
     AtMostOneDown({form.SpeedButton4, form.SpeedButton5, form.SpeedButton6});
 
     for (TToolButton* button : {form.SpeedButton1, form.SpeedButton16, form.SpeedButton7})
-        QObject::connect(button, &QAbstractButton::clicked, &form,
-                         [&form, button] { form.SpeedButton1Click(button); });
-    QObject::connect(form.SpeedButton4, &QAbstractButton::clicked, &form,
-                     &TForm1::SpeedButton4Click);
+        korv::connectCommand(button, &QAbstractButton::clicked, &form,
+                             [&form, button] { form.SpeedButton1Click(button); });
+    korv::connectCommand(form.SpeedButton4, &QAbstractButton::clicked, &form,
+                         &TForm1::SpeedButton4Click);
     for (TToolButton* button : {form.SpeedButton8, form.SpeedButton9})
-        QObject::connect(button, &QAbstractButton::clicked, &form, &TForm1::SpeedButton8Click);
-    QObject::connect(form.SpeedButton12, &QAbstractButton::clicked, &form,
-                     &TForm1::SpeedButton12Click);
-    QObject::connect(form.SpeedButton13, &QAbstractButton::clicked, &form,
-                     &TForm1::SpeedButton13Click);
+        korv::connectCommand(button, &QAbstractButton::clicked, &form, &TForm1::SpeedButton8Click);
+    korv::connectCommand(form.SpeedButton12, &QAbstractButton::clicked, &form,
+                         &TForm1::SpeedButton12Click);
+    korv::connectCommand(form.SpeedButton13, &QAbstractButton::clicked, &form,
+                         &TForm1::SpeedButton13Click);
 }
 
 // "Mouse", "Teclado" and "Ponto" end a line or pick in progress. "Teclado" opens the line entry

@@ -6,6 +6,7 @@
 #include "model/Node.h"
 #include "model/NumericEdit.h"
 #include "model/TextOut.h"
+#include "platform/Command.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
@@ -216,18 +217,22 @@ void ConnectLayers(TForm1& form) {
     form.ENumber->setDrawsTextsOnly(true);
 
     for (const auto& [item, layer] : ViewLayers(form))
-        QObject::connect(item, &QAction::triggered, &form,
-                         [&form, item = item] { form.ViewItemClick(item); });
+        korv::connectCommand(item, &QAction::triggered, &form,
+                             [&form, item = item] { form.ViewItemClick(item); });
     for (TMenuItem* item : {form.PB1, form.FundoPreto1, form.FundoFormulrio1})
-        QObject::connect(item, &QAction::triggered, &form, [&form, item] { form.PB1Click(item); });
+        korv::connectCommand(item, &QAction::triggered, &form,
+                             [&form, item] { form.PB1Click(item); });
 
-    QObject::connect(form.SpeedButton3, &QToolButton::clicked, &form, &TForm1::SpeedButton3Click);
-    QObject::connect(form.SpeedButton17, &QToolButton::clicked, &form, &TForm1::SpeedButton17Click);
-    QObject::connect(form.SpeedButton2, &QToolButton::clicked, &form, &TForm1::SpeedButton2Click);
+    korv::connectCommand(form.SpeedButton3, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton3Click);
+    korv::connectCommand(form.SpeedButton17, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton17Click);
+    korv::connectCommand(form.SpeedButton2, &QToolButton::clicked, &form,
+                         &TForm1::SpeedButton2Click);
 
     for (QLineEdit* field : {form.GridXX, form.GridYY}) {
         new NumEditFilter(field, true);
-        QObject::connect(field, &QLineEdit::textChanged, &form, &TForm1::GridXXChange);
+        korv::connectCommand(field, &QLineEdit::textChanged, &form, &TForm1::GridXXChange);
         // A click makes the field editable until the pointer next moves over the viewport.
         EventHook::Install(field, QEvent::MouseButtonPress, [field](QEvent*) {
             field->setReadOnly(false);

@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 
 #include "app/controls/Panel.h"
-#include "platform/ErrorHandler.h"
+#include "platform/Command.h"
 #include "scene/Viewer.h"
 #include "viewport/Connections.h"
 #include "viewport/EventHook.h"
@@ -46,12 +46,10 @@ void ConnectViewportInput(TForm1& form) {
     QObject::connect(form.GLCadencer1, &QTimer::timeout, &form, &TForm1::GLCadencer1Progress);
 
     auto* viewer = form.GLSceneViewer;
-    QObject::connect(viewer, &korv::scene::Viewer::mouseMoved, &form, [&form](QMouseEvent* e) {
-        korv::runCommand([&] { form.GLSceneViewerMouseMove(e); });
-    });
-    QObject::connect(viewer, &korv::scene::Viewer::mousePressed, &form, [&form](QMouseEvent* e) {
-        korv::runCommand([&] { form.GLSceneViewerMouseDown(e); });
-    });
+    korv::connectCommand(viewer, &korv::scene::Viewer::mouseMoved, &form,
+                         &TForm1::GLSceneViewerMouseMove);
+    korv::connectCommand(viewer, &korv::scene::Viewer::mousePressed, &form,
+                         &TForm1::GLSceneViewerMouseDown);
     QObject::connect(viewer, &korv::scene::Viewer::postRender, &form,
                      &TForm1::GLSceneViewerPostRender);
 

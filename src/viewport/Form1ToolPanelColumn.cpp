@@ -5,6 +5,7 @@
 
 #include "app/controls/AlignLayout.h"
 #include "app/controls/Panel.h"
+#include "platform/Command.h"
 #include "viewport/Connections.h"
 #include "viewport/EventHook.h"
 
@@ -110,8 +111,8 @@ void ConnectToolPanels(TForm1& form) {
         });
     for (TMenuItem* item : {form.Menu11, form.Menu21, form.Menu31, form.Menu41, form.Menu51,
                             form.Menu61, form.Menu71, form.Menu81})
-        QObject::connect(item, &QAction::triggered, &form,
-                         [&form, item] { form.Menu11Click(item); });
+        korv::connectCommand(item, &QAction::triggered, &form,
+                             [&form, item] { form.Menu11Click(item); });
     EventHook::Install(form.pi1, QEvent::Resize, [&form](QEvent*) {
         form.pi1Resize();
         return false;

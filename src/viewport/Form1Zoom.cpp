@@ -4,6 +4,7 @@
 #include "app/controls/Panel.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
+#include "platform/Command.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 #include "viewport/Connections.h"
@@ -113,9 +114,9 @@ void ConnectZoom(TForm1& form) {
     form.Zoom_All = new QAction("Zoom_All", &form);
     form.Zoom_In = new QAction("Zoom_In", &form);
     form.Zoom_Out = new QAction("Zoom_Out", &form);
-    QObject::connect(form.Zoom_All, &QAction::triggered, &form, &TForm1::Zoom_AllExecute);
-    QObject::connect(form.Zoom_In, &QAction::triggered, &form, &TForm1::Zoom_InExecute);
-    QObject::connect(form.Zoom_Out, &QAction::triggered, &form, &TForm1::Zoom_OutExecute);
+    korv::connectCommand(form.Zoom_All, &QAction::triggered, &form, &TForm1::Zoom_AllExecute);
+    korv::connectCommand(form.Zoom_In, &QAction::triggered, &form, &TForm1::Zoom_InExecute);
+    korv::connectCommand(form.Zoom_Out, &QAction::triggered, &form, &TForm1::Zoom_OutExecute);
 
     // Wheel messages that no control of the window took reach the window itself. The turn is
     // spent in whole notches; a part of a notch waits for the next message.

@@ -1,4 +1,5 @@
 #include "platform/MessageBoxes.h"
+#include "platform/Command.h"
 #include "platform/Error.h"
 #include "platform/ErrorHandler.h"
 
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <stdexcept>
 #include <vector>
@@ -73,6 +75,46 @@ TEST_F(RecordedBoxes, ACommandErrorStopsAtItsBoundaryAndIsShown) {
 
     EXPECT_TRUE(korv::runCommand([] {}));
     EXPECT_EQ(shown.size(), 2u) << "a command that ends normally shows nothing";
+}
+
+// A click on a button whose command fails shows the message once; the window stays up and the
+// next click runs the command again, with the signal's argument when the command takes it.
+TEST_F(RecordedBoxes, AClickedCommandThatFailsShowsItsMessageAndTheWindowGoesOn) {
+    QMainWindow window;
+    auto* button = new QToolButton(&window);
+    button->setCheckable(true);
+    window.setCentralWidget(button);
+    window.show();
+    int runs = 0;
+    korv::connectCommand(button, &QToolButton::clicked, &window, [&runs](bool down) {
+        ++runs;
+        if (down)
+            throw korv::Error("Cannot open file x.lib");
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, MessageKind::Error);
+    EXPECT_EQ(shown[0].text, "Cannot open file x.lib");
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(shown.size(), 1u) << "the second click ends normally";
+    EXPECT_TRUE(window.isVisible());
+}
+
+// A member function of the receiver is connected the same way.
+TEST_F(RecordedBoxes, AMemberCommandRunsInsideTheBoundary) {
+    QToolButton button;
+    button.show();
+    struct Counter : QObject {
+        int runs = 0;
+        void count() { ++runs; }
+    } owner;
+    korv::connectCommand(&button, &QToolButton::clicked, &owner, &Counter::count);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(owner.runs, 1);
+    EXPECT_TRUE(shown.empty());
 }
 
 // The real boxes: a timer finds the box that is up and clicks one of its buttons.
