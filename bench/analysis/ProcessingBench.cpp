@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
                                  form.ToolButton9->click();
                                  settle(form);
                              }));
-    if (!form.InResultMode) {
+    if (form.modes.view != View::Results) {
         std::fprintf(stderr, "the run did not reach result view\n");
         return 1;
     }

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
     const QString input = folder.filePath("default.lib");
     printTiming("default.lib", medianTiming(runs, [&] {
                     korv::runCommand([&] {
-                        WriteSolverInput({CurrentAnalysisModel(), form.NLG->Tag, combinations,
-                                          SolverRun::basicLoadCase(1)},
+                        WriteSolverInput({CurrentAnalysisModel(), int(form.analysisType),
+                                          combinations, SolverRun::basicLoadCase(1)},
                                          input);
                     });
                 }));

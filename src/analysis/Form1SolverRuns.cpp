@@ -49,7 +49,7 @@ void readResults(TForm1& form, const SolverRun& run, bool lastRun,
 void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
     try {
         WriteSolverInput(
-            {CurrentAnalysisModel(), form.NLG->Tag, form.loadCases.combinations(), run});
+            {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run});
         ShowProgressText(*form.MSG, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {

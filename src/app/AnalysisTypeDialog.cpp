@@ -12,9 +12,9 @@ const QString Linear = "Linear Geométrica";
 const QString NonLinear = "Não-Linear Geométrica";
 } // namespace
 
-TForm9::TForm9(QWidget* mainWindow, TMenuItem* analysisFlag)
+TForm9::TForm9(QWidget* mainWindow, AnalysisType& analysis)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      NLG(analysisFlag) {
+      analysis(analysis) {
     setWindowTitle("Tipo de Análise");
     setFixedSize(196, 72);
     BitBtn1 = new QPushButton(Linear, this);
@@ -23,21 +23,23 @@ TForm9::TForm9(QWidget* mainWindow, TMenuItem* analysisFlag)
     BitBtn2->setGeometry(10, 40, 177, 25);
     BitBtn1->setAutoDefault(false);
     BitBtn2->setAutoDefault(false);
-    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, [this] { choose(0, Linear); });
-    korv::connectCommand(BitBtn2, &QPushButton::clicked, this, [this] { choose(1, NonLinear); });
+    korv::connectCommand(BitBtn1, &QPushButton::clicked, this,
+                         [this] { choose(AnalysisType::Linear, Linear); });
+    korv::connectCommand(BitBtn2, &QPushButton::clicked, this,
+                         [this] { choose(AnalysisType::NonLinear, NonLinear); });
 }
 
 void TForm9::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        NLG->Tag = 0;
+        analysis = AnalysisType::Linear;
         AnalysisName = Linear;
         move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
 }
 
-void TForm9::choose(int flag, const QString& name) {
-    NLG->Tag = flag;
+void TForm9::choose(AnalysisType type, const QString& name) {
+    analysis = type;
     AnalysisName = name;
     accept();
 }

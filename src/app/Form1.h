@@ -2,7 +2,8 @@
 
 #include "analysis/ProcessingReport.h"
 #include "analysis/ResultStore.h"
-#include "app/controls/Tagged.h"
+#include "app/WindowState.h"
+#include "app/controls/ControlTypes.h"
 #include "model/LoadCases.h"
 #include "model/ModelContext.h"
 #include "model/ProjectHeading.h"
@@ -42,7 +43,7 @@ class Scene;
 class Viewer;
 } // namespace korv::scene
 
-using TTrackBar = Tagged<QSlider>;
+using TTrackBar = QSlider;
 
 // Used by the viewport and editing members (viewport/, editing/).
 class QKeyEvent;
@@ -90,7 +91,7 @@ public:
     void CombinaesdeCarregamentos1Click(); // opens the combination table
     void CarregamentosBsicos1Click();      // opens the basic load case table
     void DadosdoModelo1Click();            // opens the project data
-    void NLGClick();                       // analysis-type flag from the hidden NLG item
+    void NLGClick();                       // analysis type from the hidden NLG item
     void DefeitoAleatrio1Click();          // imperfections dialog, modal
 
     // ---- Load cases -------------------------------------------------------------------------
@@ -145,6 +146,16 @@ public:
     korv::scene::Lines* LineBase; // the segment being drawn, in model coordinates
     korv::scene::Lines* ZRect;    // outline of the pick rectangle, in world coordinates
 
+    // ---- The window's state (app/WindowState.h) ---------------------------------------------
+    // The controls show it and change it through the commands below; the hidden item NLG, the
+    // kind buttons, the geometry buttons, the pick outline ZRect and the editing panels mirror it.
+    AnalysisType analysisType = AnalysisType::Linear;
+    DisplayKind displayKind = DisplayKind::DisplacementX; // the result drawings' kind
+    PointerModes modes; // view, tool, snap, line and pick progress
+    PropertyEditorState editorState;
+    Restraints restraints;                          // the supports panel's "Restrito" choices
+    HingePattern hingePattern = HingePattern::None; // the hinges panel's chosen pattern
+
     // ---- Viewport and editing state ---------------------------------------------------------
     qint32 CursorX = 0;
     qint32 CursorY = 0;
@@ -154,7 +165,6 @@ public:
     float ClickY = 0;
     float ClickZ = 0;
     double ZoomStep = 0;
-    bool LineStarted = false;
     float HoverX = 0;
     float HoverY = 0;
     float HoverZ = 0;
@@ -163,8 +173,6 @@ public:
     TRect PickRect;
     QVector3D SavedLineEnd;
     int EditIndex = 0; // list position of the record in the property editor
-    bool IgnoreClick = false;
-    bool InResultMode = false;
     bool HideCursor = false;
     QString ErrorText; // message of the last failed model check
     // The application-wide key hook, installed by the keyboard shortcuts; removed when the
@@ -183,23 +191,23 @@ public:
     QMenu* Opes1;
     QMenu* Janela1;
     QActionGroup* Backgrounds;
-    TMenuItem* PB1;             // "Fundo Branco", Tag 0
-    TMenuItem* FundoPreto1;     // "Fundo Preto", Tag 1
-    TMenuItem* FundoFormulrio1; // "Fundo Formulário", Tag 2
+    TMenuItem* PB1;             // "Fundo Branco"
+    TMenuItem* FundoPreto1;     // "Fundo Preto"
+    TMenuItem* FundoFormulrio1; // "Fundo Formulário"
     QMenu* ExportarTela1;
     TMenuItem* readeTransferncia1;
     TMenuItem* ArquivoBMP1;
     TMenuItem* CombinaesdeCarregamentos1;
     TMenuItem* CarregamentosBsicos1;
     TMenuItem* DadosdoModelo1;
-    TMenuItem* NLG; // hidden; Tag: 0 geometrically linear, 1 non-linear analysis
+    TMenuItem* NLG; // hidden; checked: non-linear analysis
     QMenu* Visualizar1;
     // v0 .. v11: "Nós", "Elementos", "Número dos Nós", "Número dos Elementos", "Vinculação",
     // "Rótulas", "Carregamento Concentrado", "Carregamento Distribuído",
     // "Orientação dos Elementos", "Posição Final", "Diagrama de Esforços", "Diagrama de Cores".
     TMenuItem *v0, *v1, *v2, *v3, *v4, *v5, *v6, *v7, *v8, *v9, *v10, *v11;
     QMenu* Menus1;
-    // One item per tool panel, Tag = panel index.
+    // One item per tool panel, in the panels' order.
     TMenuItem *Menu11, *Menu21, *Menu31, *Menu41, *Menu51, *Menu61, *Menu71, *Menu81;
     QMenu* Relatrio1;
     TMenuItem* CBD;  // basic load cases: "Deslocamentos Nodais"
@@ -228,7 +236,7 @@ public:
     TToolButton* ToolButton17; // "Editar Estrutura", result view only
     TToolButton* ToolButton20; // "Relatório de Processamento", result view only
     QFrame* ToolButton18;      // separator, result view only
-    // Display kinds, result view only; Tag is the kind.
+    // Display kinds, result view only.
     TToolButton* ToolButton11; // "Deslocamento X", -1
     TToolButton* ToolButton16; // "Deslocamento Y", -2
     TToolButton* ToolButton19; // "Rotação", -3
@@ -237,9 +245,9 @@ public:
     TToolButton* ToolButton14; // "Momento Fletor", 3
     QButtonGroup* KindButtons;
     TPanel* Panel1;           // "  Combinação:", holds the combination selector
-    TSpinEdit* SpinEdit1;     // combination selector 1..20; Tag: display kind
+    TSpinEdit* SpinEdit1;     // combination selector 1..20
     TPanel* Panel5;           // " Fator de Escala:"
-    TTrackBar* TrackBar1;     // scale 0..100; Tag: display kind
+    TTrackBar* TrackBar1;     // scale 0..100
     QLineEdit* GridXX;        // grid spacing in X
     QLineEdit* GridYY;        // grid spacing in Y
     QPushButton* Button1;     // "gerar dxf", never shown
@@ -300,7 +308,7 @@ public:
     void AxesRender(korv::scene::DirectCanvas& canvas);
     void NNumberRender(korv::scene::DirectCanvas& canvas);
     void ENumberRender(korv::scene::DirectCanvas& canvas);
-    void PB1Click(TMenuItem* sender);      // the three background items
+    void PB1Click(int scheme);             // the three background items, 0 to 2
     void ViewItemClick(TMenuItem* sender); // View items v0 .. v8
     void SpeedButton3Click();              // "Grid"
     void SpeedButton17Click();             // "Eixos"
@@ -317,7 +325,7 @@ public:
 
     // ---- Tool panels, "Geometria" buttons, keyboard shortcuts (viewport/) -------------------
     void pit1Click(TPanel* sender); // title bars: opens that panel
-    void Menu11Click(TMenuItem* sender);
+    void Menu11Click(int panelIndex);
     void SpeedButton12Click(); // scrolls the button column down
     void SpeedButton13Click(); // scrolls it up
     void pi1Resize();
@@ -334,7 +342,7 @@ public:
     TToolButton* SpeedButton5;                   // "Snp Pt"
     TToolButton* SpeedButton6;                   // "Snp L", disabled
     TToolButton* SpeedButton7;                   // "Ponto", disabled
-    TToolButton* SpeedButton26; // "Intersec"; Tag 1 while the intersection mode is on
+    TToolButton* SpeedButton26; // "Intersec"; down while the intersection mode is on
     TToolButton* SpeedButton8;  // "Linha"
     TToolButton* SpeedButton9;  // "PLinha"
     TToolButton* SpeedButton10; // "Excluir"
@@ -355,9 +363,9 @@ public:
     // ---- Intersection mode, supports and hinges (editing/) ----------------------------------
     void SpeedButton26Click(); // "Intersec": switches the intersection mode
     // Supports panel "Vinculação" (pi4): for X, Y and the rotation a "Livre" / "Restrito" pair
-    // and the prescribed value, whose Tag is the restraint flag (1 while "Restrito" is checked).
+    // and the prescribed value, offered while "Restrito" is checked.
     QRadioButton *DXFree, *DXFix, *DYFree, *DYFix, *RZFree, *RZFix;
-    Tagged<QLineEdit>*DXValue, *DYValue, *RZValue;
+    QLineEdit *DXValue, *DYValue, *RZValue;
     TToolButton* SpeedButton19; // "Aplicar": the supports onto the selected nodes
     TToolButton* SpeedButton20; // "Limpar": the panel back to free and 0
     void DXFreeClick();         // radio clicks of the three groups
@@ -367,12 +375,12 @@ public:
     void SpeedButton20Click();
     void DXValueChange(QObject* Sender);               // an emptied value shows "0"
     void DXValueKeyPress(QObject* Sender, QChar& Key); // numeric keys, negatives allowed
-    // Hinges panel "Rótulas" (pi8): four pattern buttons, exactly one down, Tag = pattern (-1 no
-    // hinge, 0 both ends, 1 end node, 2 start node); "Aplicar" carries the chosen pattern.
+    // Hinges panel "Rótulas" (pi8): four pattern buttons, exactly one down (no hinge, both ends,
+    // end node, start node); "Aplicar" gives the chosen pattern.
     TToolButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton24;
     QButtonGroup* HingePatterns;
     TToolButton* SpeedButton25; // "Aplicar": the hinges onto the selected bars
-    void SpeedButton21Click(TToolButton* Sender);
+    void SpeedButton21Click(HingePattern pattern);
     void SpeedButton25Click();
 
     // ---- Property editor (editing/) ---------------------------------------------------------
@@ -384,25 +392,26 @@ public:
                             // "Aplicar para todos" 4 (the action number in each item's data)
     TPanel* PRadio1;        // load type of a distributed load
     QLabel* LRadio1;
-    Tagged<QRadioButton>* RadioButton1; // "Uniforme"; Tag 0 while checked, else 1
-    QRadioButton* RadioButton2;         // "Linear"
+    QRadioButton* RadioButton1; // "Uniforme"
+    QRadioButton* RadioButton2; // "Linear"
     TPanel* PCombo;
     QComboBox* ComboBox1; // "Selecione um item..." and the names of the open panel's list
     TPanel* PRadio2;      // reference system of a distributed load
     QLabel* LRadio2;
-    Tagged<QRadioButton>* RadioButton3; // "Global"; Tag 0 while checked, else 1
-    QRadioButton* RadioButton4;         // "Local"
+    QRadioButton* RadioButton3; // "Global"
+    QRadioButton* RadioButton4; // "Local"
     TPanel* PEdit;
     TPropertyEdit* LE1;                   // "Nome"
     TPropertyEdit *LE2, *LE3, *LE4, *LE5; // values, labelled for the open panel
     TPanel* PBtn;
     TPanel* PGroup;       // basic load case selector "Carreg. Básico:" (its label and GValue)
     TSpinEdit* GValue;    // basic load case of loads and temperature effects, 1 to 20
-    TToolButton* SB9;     // "Confirma"; Tag: commit stage, 1 while values are open
+    TToolButton* SB9;     // "Confirma", in two stages (editorState.stage)
     TToolButton* SB10;    // "Cancela"
     int MBaseAction = -1; // action of the last action click; -1 on the bare tree
     void CreatePropertyEditor();
-    // Moves the editor into the opened panel, resets it and labels its fields for the panel.
+    // Moves the editor into the opened panel when it is one of the five property panels, resets
+    // it and labels its fields for the panel.
     void HostPropertyEditor(int panelIndex);
     void ClearMBase();
     void TreeView1Click(QObject* Sender); // an action click, or back to the bare tree
@@ -446,9 +455,8 @@ public:
     // ---- Result view and edit view, result drawings (results/) ------------------------------
     void ResultMode(); // enters result view at the end of a processing run
     void EditMode();   // back to edit view: "Editar Estrutura", New, Open, fatal processing error
-    // Redraws every bar's result lines and the legend for the display kind in Sender's Tag (a
-    // kind button, or the combination selector or the scale control, which carry the kind).
-    void ToolButton11Click(QObject* Sender);
+    // Redraws every bar's result lines and the legend for `kind`, which becomes the display kind.
+    void ToolButton11Click(DisplayKind kind);
     void ToolButton17Click(); // "Editar Estrutura"
     void v9Click();           // "Posição Final"
     void v10Click();          // "Diagrama de Esforços"

@@ -19,7 +19,7 @@ void TForm1::DadosdoModelo1Click() {
 }
 
 void TForm1::NLGClick() {
-    NLG->Tag = NLG->isChecked() ? 1 : 0;
+    analysisType = NLG->isChecked() ? AnalysisType::NonLinear : AnalysisType::Linear;
 }
 
 void TForm1::DefeitoAleatrio1Click() {

@@ -45,10 +45,8 @@ void TForm1::CreateMenus() {
     PB1 = Item(Janela1, "Fundo Branco");
     FundoPreto1 = Item(Janela1, "Fundo Preto");
     FundoFormulrio1 = Item(Janela1, "Fundo Formulário");
-    int tag = 0;
     for (TMenuItem* item : {PB1, FundoPreto1, FundoFormulrio1}) {
         item->setCheckable(true);
-        item->Tag = tag++;
         Backgrounds->addAction(item);
     }
     PB1->setChecked(true);
@@ -80,10 +78,8 @@ void TForm1::CreateMenus() {
 
     Menus1 = bar->addMenu("Menus");
     TMenuItem** items[] = {&Menu11, &Menu21, &Menu31, &Menu41, &Menu51, &Menu61, &Menu71, &Menu81};
-    for (int i = 0; i < ToolPanelCount; ++i) {
+    for (int i = 0; i < ToolPanelCount; ++i)
         *items[i] = CheckItem(Menus1, ToolPanelCaptions[i]);
-        (*items[i])->Tag = i;
-    }
 
     Relatrio1 = bar->addMenu("Relatório");
     QMenu* basic = Relatrio1->addMenu("Carregamentos Básicos");

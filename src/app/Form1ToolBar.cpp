@@ -78,17 +78,15 @@ void TForm1::CreateToolBar() {
     KindButtons->setExclusive(true);
     const struct {
         TToolButton** button;
-        int tag;
         const char* hint;
         const char* glyph;
     } kinds[] = {
-        {&ToolButton11, -1, "Deslocamento X", "Dx"}, {&ToolButton16, -2, "Deslocamento Y", "Dy"},
-        {&ToolButton19, -3, "Rotação", "Rz"},        {&ToolButton12, 1, "Força Normal", "N"},
-        {&ToolButton13, 2, "Força Cortante", "V"},   {&ToolButton14, 3, "Momento Fletor", "M"},
+        {&ToolButton11, "Deslocamento X", "Dx"}, {&ToolButton16, "Deslocamento Y", "Dy"},
+        {&ToolButton19, "Rotação", "Rz"},        {&ToolButton12, "Força Normal", "N"},
+        {&ToolButton13, "Força Cortante", "V"},  {&ToolButton14, "Momento Fletor", "M"},
     };
     for (const auto& kind : kinds) {
         TToolButton* button = Button(ToolBar1, kind.hint, ToolIcons::Glyph(kind.glyph));
-        button->Tag = kind.tag;
         button->setCheckable(true);
         KindButtons->addButton(button);
         *kind.button = button;

@@ -13,9 +13,6 @@ constexpr int ColumnWidth = 150;
 constexpr int TitleHeight = 18;
 constexpr int CollapsedHeight = 20;
 
-// The title bars of the panels that host the property editor carry a Tag above 0.
-constexpr std::array<int, TForm1::ToolPanelCount> TitleTags = {0, 1, 1, 0, 1, 1, 1, 0};
-
 void Colour(QWidget* panel, const QColor& background, const QColor& text = Qt::black) {
     QPalette colours = panel->palette();
     colours.setColor(QPalette::Window, background);
@@ -44,7 +41,6 @@ void TForm1::CreateToolPanels() {
         body->setFrameStyle(QFrame::NoFrame);
         new AlignLayout(body);
         auto* title = new TPanel(body, ToolPanelCaptions[i]);
-        title->Tag = TitleTags[i];
         title->setCursor(Qt::PointingHandCursor);
         Colour(title, QColor(60, 90, 140), Qt::white);
         SetFontPixels(title, 10);

@@ -29,7 +29,7 @@ void CreateForms() {
     Form6 = new TForm6(Form1, Form1->loadCases);
     Form7 = new TForm7(Form1, Form1->StartDir);
     Form8 = new TForm8(Form1, Form1->projectHeading);
-    Form9 = new TForm9(Form1, Form1->NLG);
+    Form9 = new TForm9(Form1, Form1->analysisType);
     Form10 = new TForm10(Form1);
     Form11 = new TForm11(Form1);
     Form12 = new TForm12(Form1);

@@ -26,22 +26,20 @@ TForm11::TForm11(QWidget* mainWindow)
     RadioButton2->setGeometry(120, 34, 64, 22);
     RadioButton3 = new TRadioButton("Geral", this);
     RadioButton3->setGeometry(186, 34, 60, 22);
-    RadioButton1->Tag = 0;
-    RadioButton2->Tag = 1;
-    RadioButton3->Tag = 2;
     RadioButton1->setChecked(true);
     SpeedButton1 = new QPushButton("Confirma", this);
     SpeedButton1->setGeometry(256, 32, 80, 26);
     SpeedButton1->setAutoDefault(false);
 
-    for (TRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
-        korv::connectCommand(button, &QRadioButton::clicked, this,
-                             [this, button] { RadioButton1Click(button); });
+    const TRadioButton* kinds[] = {RadioButton1, RadioButton2, RadioButton3};
+    for (int kind = 0; kind < 3; ++kind)
+        korv::connectCommand(kinds[kind], &QRadioButton::clicked, this,
+                             [this, kind] { RadioButton1Click(kind); });
     korv::connectCommand(SpeedButton1, &QPushButton::clicked, this, &TForm11::SpeedButton1Click);
 }
 
-void TForm11::RadioButton1Click(TRadioButton* sender) {
-    setWindowTitle(QString::number(sender->Tag));
+void TForm11::RadioButton1Click(int kind) {
+    setWindowTitle(QString::number(kind));
 }
 
 void TForm11::SpeedButton1Click() {

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "app/controls/Tagged.h"
-
 #include <QDialog>
 #include <QRadioButton>
 
 class QPushButton;
 class TSpinEdit;
 
-using TRadioButton = Tagged<QRadioButton>;
+using TRadioButton = QRadioButton;
 
 // Random nodal imperfections: a percentage of the longest bar, the kind of imperfection, and a
 // random direction drawn on "Confirma" and shown in the caption. Nothing else reads them.
@@ -16,8 +14,8 @@ class TForm11 : public QDialog {
 public:
     explicit TForm11(QWidget* mainWindow);
 
-    // Caption := the Tag of the radio button clicked.
-    void RadioButton1Click(TRadioButton* sender);
+    // Caption := the number of the kind clicked: 0 "Local", 1 "Global", 2 "Geral".
+    void RadioButton1Click(int kind);
     // Draws a unit direction at random; caption := "x - y".
     void SpeedButton1Click();
 

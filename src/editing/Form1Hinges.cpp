@@ -12,6 +12,7 @@
 #include "scene/Viewer.h"
 
 #include <QButtonGroup>
+#include <utility>
 
 namespace {
 
@@ -26,13 +27,23 @@ struct HingeFlags {
     qint32 atEnd;
 };
 
-// Index: the pattern + 1.
-constexpr HingeFlags PatternFlags[] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
+HingeFlags FlagsOf(HingePattern pattern) {
+    switch (pattern) {
+    case HingePattern::BothEnds:
+        return {1, 1};
+    case HingePattern::EndNode:
+        return {0, 1};
+    case HingePattern::StartNode:
+        return {1, 0};
+    case HingePattern::None:
+        break;
+    }
+    return {0, 0};
+}
 
-TToolButton* CreatePatternButton(TForm1& form, int row, int pattern) {
+TToolButton* CreatePatternButton(TForm1& form, int row, HingePattern pattern) {
     auto* button = new TToolButton(form.pi8);
-    button->Tag = pattern;
-    button->setIcon(HingeIcons::Icon(pattern));
+    button->setIcon(HingeIcons::Icon(int(pattern)));
     button->setIconSize(HingeIcons::Size);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -43,37 +54,37 @@ TToolButton* CreatePatternButton(TForm1& form, int row, int pattern) {
 } // namespace
 
 void CreateHingesPanel(TForm1& form) {
-    form.SpeedButton21 = CreatePatternButton(form, 0, -1);
-    form.SpeedButton22 = CreatePatternButton(form, 1, 0);
-    form.SpeedButton23 = CreatePatternButton(form, 2, 1);
-    form.SpeedButton24 = CreatePatternButton(form, 3, 2);
+    const std::pair<TToolButton**, HingePattern> patterns[] = {
+        {&form.SpeedButton21, HingePattern::None},
+        {&form.SpeedButton22, HingePattern::BothEnds},
+        {&form.SpeedButton23, HingePattern::EndNode},
+        {&form.SpeedButton24, HingePattern::StartNode}};
+    for (int row = 0; row < 4; ++row)
+        *patterns[row].first = CreatePatternButton(form, row, patterns[row].second);
     form.SpeedButton21->setChecked(true);
     form.HingePatterns = new QButtonGroup(&form);
     form.SpeedButton25 = new TToolButton(form.pi8);
     form.SpeedButton25->setText("Aplicar");
-    form.SpeedButton25->Tag = -1;
     form.SpeedButton25->setGeometry(Left, FirstTop + 4 * Pitch + 4, Width, 26);
 
-    for (TToolButton* button :
-         {form.SpeedButton21, form.SpeedButton22, form.SpeedButton23, form.SpeedButton24}) {
-        form.HingePatterns->addButton(button);
-        korv::connectCommand(button, &QToolButton::clicked, &form,
-                             [&form, button] { form.SpeedButton21Click(button); });
+    for (const auto& [button, pattern] : patterns) {
+        form.HingePatterns->addButton(*button);
+        korv::connectCommand(*button, &QToolButton::clicked, &form,
+                             [&form, pattern = pattern] { form.SpeedButton21Click(pattern); });
     }
     korv::connectCommand(form.SpeedButton25, &QToolButton::clicked, &form,
                          &TForm1::SpeedButton25Click);
 }
 
-void TForm1::SpeedButton21Click(TToolButton* Sender) {
-    SpeedButton25->Tag = Sender->Tag;
+void TForm1::SpeedButton21Click(HingePattern pattern) {
+    hingePattern = pattern;
 }
 
 // Only the bars of the selection change, and the selection stays.
 void TForm1::SpeedButton25Click() {
-    const int pattern = SpeedButton25->Tag;
-    if (!Selection || Selection->isEmpty() || pattern < -1 || pattern > 2)
+    if (!Selection || Selection->isEmpty())
         return;
-    const HingeFlags flags = PatternFlags[pattern + 1];
+    const HingeFlags flags = FlagsOf(hingePattern);
     ForEachPicked(*Selection, Elements, *ElementList, [flags](TElement& bar) {
         bar.RWRotI = flags.atStart;
         bar.RWRotF = flags.atEnd;

@@ -123,5 +123,6 @@ void TForm1::Intersec() {
 }
 
 void TForm1::SpeedButton26Click() {
-    SpeedButton26->Tag = std::abs(SpeedButton26->Tag - 1);
+    modes.intersecting = !modes.intersecting;
+    SpeedButton26->setChecked(modes.intersecting);
 }

@@ -50,6 +50,6 @@ void TForm1::NodeLine(qint32 Mode) {
     if (Mode == 2)
         SavedLineEnd = LineBase->vertex(1);
     AddSegment(*this, LineBase->vertex(0), LineBase->vertex(1));
-    if (Mode != 1 && SpeedButton26->Tag == 1)
+    if (Mode != 1 && modes.intersecting)
         Intersec();
 }

@@ -19,7 +19,7 @@
 namespace {
 
 bool IsUniformLoad(const TForm1& form, PropertyPanel panel) {
-    return panel == PropertyPanel::DistributedLoads && form.RadioButton1->Tag == 0;
+    return panel == PropertyPanel::DistributedLoads && form.editorState.shape == LoadShape::Uniform;
 }
 
 // Every value of the panel, converted before anything is stored: a field that is not a number
@@ -45,7 +45,7 @@ bool IsValidSection(const RecordValues& section) {
 
 // Back to the bare tree once the values are stored.
 void CloseValueFields(TForm1& form) {
-    form.SB9->Tag = 0;
+    form.editorState.stage = CommitStage::Choose;
     form.LE1->setEnabled(true);
     form.TreeView1Click(form.SB9);
 }
@@ -57,7 +57,7 @@ void ChooseNewName(TForm1& form, PropertyPanel panel) {
     ShowValueFields(form, panel);
     form.LE1->setEnabled(false);
     form.LE2->setFocus();
-    form.SB9->Tag = 1;
+    form.editorState.stage = CommitStage::Values;
 }
 
 // The name is checked again: New or Open may have brought a record of that name meanwhile.
@@ -71,7 +71,7 @@ void StoreNew(TForm1& form, PropertyPanel panel) {
     }
     if (FindRecord(panel, name) >= 0)
         return;
-    AppendRecord(panel, name, values, form.RadioButton3->Tag, form.RadioButton1->Tag);
+    AppendRecord(panel, name, values, int(form.editorState.axes), int(form.editorState.shape));
     CloseValueFields(form);
 }
 
@@ -94,7 +94,7 @@ void OpenRecord(TForm1& form, PropertyPanel panel) {
     TPropertyEdit* fields[] = {form.LE2, form.LE3, form.LE4, form.LE5};
     for (int i = 0; i < texts.size(); ++i)
         fields[i]->setText(texts[i]);
-    form.SB9->Tag = 1;
+    form.editorState.stage = CommitStage::Values;
 }
 
 // The record is the one named in the name field; after New or Open it may be gone from its place.
@@ -128,7 +128,7 @@ void TForm1::SB9Click() {
     const std::optional<PropertyPanel> panel = PropertyPanelAt(OpenMenuIndex);
     if (!panel)
         return;
-    const bool valuesOpen = SB9->Tag == 1;
+    const bool valuesOpen = editorState.stage == CommitStage::Values;
     switch (PropertyAction(MBaseAction)) {
     case PropertyAction::New:
         valuesOpen ? StoreNew(*this, *panel) : ChooseNewName(*this, *panel);

@@ -67,7 +67,7 @@ void TForm1::HostPropertyEditor(int panelIndex) {
     SetAlign(MBase, TAlign::alClient);
     MBase->show();
     ClearMBase();
-    SB9->Tag = 0;
+    editorState.stage = CommitStage::Choose;
     MBaseAction = -1;
     LabelValueFields(*this, *panel);
     for (TPropertyEdit* field : ValueFields(*this))
@@ -93,7 +93,7 @@ void TForm1::ClearMBase() {
 
 void TForm1::TreeView1Click(QObject* Sender) {
     ClearMBase();
-    SB9->Tag = 0;
+    editorState.stage = CommitStage::Choose;
     MBaseAction = -1;
     if (Sender != TreeView1)
         return;
@@ -127,11 +127,11 @@ void TForm1::SB10Click() {
 }
 
 void TForm1::RadioButton1Click() {
-    RadioButton1->Tag = RadioButton1->isChecked() ? 0 : 1;
+    editorState.shape = RadioButton1->isChecked() ? LoadShape::Uniform : LoadShape::Linear;
 }
 
 void TForm1::RadioButton3Click() {
-    RadioButton3->Tag = RadioButton3->isChecked() ? 0 : 1;
+    editorState.axes = RadioButton3->isChecked() ? LoadAxes::Global : LoadAxes::Local;
 }
 
 void ShowValueFields(TForm1& form, PropertyPanel panel) {

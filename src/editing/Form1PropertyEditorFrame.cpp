@@ -38,13 +38,13 @@ void Stack(QWidget* control, int height) {
     SetAlign(control, TAlign::alTop);
 }
 
-// A labelled pair of radio buttons, the first one checked; it carries the choice in its Tag.
+// A labelled pair of radio buttons, the first one checked.
 TPanel* RadioGroup(QWidget* parent, const QStringList& captions, QLabel*& label,
-                   Tagged<QRadioButton>*& first, QRadioButton*& second) {
+                   QRadioButton*& first, QRadioButton*& second) {
     TPanel* group = Part(parent);
     label = new QLabel(captions[0], group);
     Stack(label, LabelHeight);
-    first = new Tagged<QRadioButton>(captions[1], group);
+    first = new QRadioButton(captions[1], group);
     first->setChecked(true);
     Stack(first, FieldHeight);
     second = new QRadioButton(captions[2], group);

@@ -31,15 +31,14 @@ constexpr int ButtonHeight = 26;
 struct RestraintControls {
     QRadioButton* free;
     QRadioButton* fix;
-    Tagged<QLineEdit>* value;
+    QLineEdit* value;
 };
 
 RestraintControls CreateGroup(TForm1& form, int row, const QString& caption) {
     auto* group = new QGroupBox(caption, form.pi4);
     group->setGeometry(Left, FirstGroupTop + row * GroupPitch, Width, GroupHeight);
     RestraintControls controls{new QRadioButton("Livre", group),
-                               new QRadioButton("Restrito", group),
-                               new Tagged<QLineEdit>("0", group)};
+                               new QRadioButton("Restrito", group), new QLineEdit("0", group)};
     controls.free->setGeometry(8, 20, 66, 20);
     controls.fix->setGeometry(8, 44, 72, 20);
     controls.value->setGeometry(80, 32, 52, 22);
@@ -48,11 +47,10 @@ RestraintControls CreateGroup(TForm1& form, int row, const QString& caption) {
     return controls;
 }
 
-// The edit is offered for a restrained direction only, and its Tag carries the flag; the typed
-// value stays in both cases.
-void ShowRestraint(const QRadioButton* fix, Tagged<QLineEdit>* value) {
-    value->setEnabled(fix->isChecked());
-    value->Tag = fix->isChecked() ? 1 : 0;
+// "Restrito" restrains the direction and offers its value; the typed value stays in both cases.
+void ShowRestraint(const QRadioButton* fix, bool& restrained, QLineEdit* value) {
+    restrained = fix->isChecked();
+    value->setEnabled(restrained);
 }
 
 // Typed characters go through the numeric filter; keys that type nothing (Tab, Enter, Esc,
@@ -89,9 +87,9 @@ struct Support {
 
 // Throws the conversion error of the first value that is not a number.
 Support ReadPanel(const TForm1& form) {
-    return {form.DXValue->Tag,
-            form.DYValue->Tag,
-            form.RZValue->Tag,
+    return {form.restraints.x,
+            form.restraints.y,
+            form.restraints.rotation,
             korv::strToFloat(form.DXValue->text()),
             korv::strToFloat(form.DYValue->text()),
             korv::strToFloat(form.RZValue->text())};
@@ -141,15 +139,15 @@ void CreateSupportsPanel(TForm1& form) {
 }
 
 void TForm1::DXFreeClick() {
-    ShowRestraint(DXFix, DXValue);
+    ShowRestraint(DXFix, restraints.x, DXValue);
 }
 
 void TForm1::DYFreeClick() {
-    ShowRestraint(DYFix, DYValue);
+    ShowRestraint(DYFix, restraints.y, DYValue);
 }
 
 void TForm1::RZFreeClick() {
-    ShowRestraint(RZFix, RZValue);
+    ShowRestraint(RZFix, restraints.rotation, RZValue);
 }
 
 void TForm1::DXValueChange(QObject* Sender) {

@@ -90,7 +90,7 @@ void TForm1::Abrir1Click() {
     Zoom_AllExecute();
     CombDispAlong.clear();
     CombEffortAlong.clear();
-    IgnoreClick = true;
+    modes.ignoreNextClick = true;
     EditMode();
 }
 
@@ -106,7 +106,7 @@ void TForm1::Slvar1Click(QObject* Sender) {
     }
     SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown(*this));
     if (!direct)
-        IgnoreClick = true;
+        modes.ignoreNextClick = true;
 }
 
 void TForm1::ConnectProjectCommands() {

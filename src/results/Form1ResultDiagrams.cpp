@@ -13,24 +13,11 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <cassert>
 
 using korv::scene::Color;
 using korv::scene::Lines;
 
 namespace {
-
-// The kind buttons carry their own kind; the combination selector and the scale control carry
-// the kind drawn last.
-int KindOf(const TForm1& form, const QObject* sender) {
-    if (sender == form.TrackBar1)
-        return form.TrackBar1->Tag;
-    if (sender == form.SpinEdit1)
-        return form.SpinEdit1->Tag;
-    const auto* button = dynamic_cast<const TToolButton*>(sender);
-    assert(button);
-    return button->Tag;
-}
 
 // The selector never names a combination beyond the table. Lowering it is part of this redraw,
 // not a change of its own.
@@ -79,15 +66,12 @@ BarEnds EndsOf(const TElement& bar) {
 
 } // namespace
 
-void TForm1::ToolButton11Click(QObject* Sender) {
-    const int kind = KindOf(*this, Sender);
-    TrackBar1->Tag = kind;
-    if (Sender == TrackBar1)
-        GLSceneViewer->setFocus();
-    SpinEdit1->Tag = kind;
+void TForm1::ToolButton11Click(DisplayKind shown) {
+    displayKind = shown;
+    const int kind = int(shown);
     LimitToCombinations(*SpinEdit1, loadCases.combinationCount());
     const CombinationResults results(Results, SpinEdit1->value() - 1);
-    if (kind == -1)
+    if (shown == DisplayKind::DisplacementX)
         ToolButton11->setChecked(true);
 
     const std::optional<Extremes> range = results.extremes(kind);

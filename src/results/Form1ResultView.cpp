@@ -25,7 +25,7 @@ std::array<QWidget*, 12> ResultControls(const TForm1& form) {
 } // namespace
 
 void TForm1::ResultMode() {
-    InResultMode = true;
+    modes.view = View::Results;
     TrackBar1->show();
     ToolButton9->setEnabled(false);
     ToolButton21->setEnabled(false);
@@ -36,7 +36,7 @@ void TForm1::ResultMode() {
     CarregamentosBsicos1->setEnabled(false);
     // The processing command keeps the window disabled until the view is entered, and a click on
     // a button of a disabled window does nothing: the first drawing is made directly.
-    ToolButton11Click(ToolButton11);
+    ToolButton11Click(DisplayKind::DisplacementX);
     v9Click();
     v10Click();
     v11Click();
@@ -50,7 +50,7 @@ void TForm1::ResultMode() {
 }
 
 void TForm1::EditMode() {
-    InResultMode = false;
+    modes.view = View::Edit;
     TrackBar1->hide();
     ToolButton9->setEnabled(true);
     ToolButton21->setEnabled(!dxfImportLocked);

@@ -56,7 +56,6 @@ TToolButton* ActionButton(TForm1& form, int row, QAction* action, Picture pictur
 
 TToolButton* ScrollButton(TForm1& form, int top, Qt::ArrowType arrow) {
     auto* button = new TToolButton(form.pi1);
-    button->Tag = -1;
     button->setArrowType(arrow);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -74,6 +73,31 @@ void AtMostOneDown(const std::vector<TToolButton*>& buttons) {
             for (TToolButton* other : buttons)
                 if (other != button)
                     other->setChecked(false);
+        });
+}
+
+// The tool and snap buttons set the window's tool and snap as they go down and up, whether the
+// user or the program moves them.
+void FollowToolAndSnapButtons(TForm1& form) {
+    const std::pair<TToolButton*, DrawingTool> tools[] = {
+        {form.SpeedButton1, DrawingTool::Pick},
+        {form.SpeedButton7, DrawingTool::Point},
+        {form.SpeedButton8, DrawingTool::Line},
+        {form.SpeedButton9, DrawingTool::Polyline}};
+    for (const auto& [button, tool] : tools)
+        QObject::connect(button, &QAbstractButton::toggled, &form, [&form, tool = tool](bool down) {
+            if (down)
+                form.modes.tool = tool;
+        });
+    const std::pair<TToolButton*, SnapMode> snaps[] = {{form.SpeedButton4, SnapMode::Grid},
+                                                       {form.SpeedButton5, SnapMode::Node},
+                                                       {form.SpeedButton6, SnapMode::Line}};
+    for (const auto& [button, snap] : snaps)
+        QObject::connect(button, &QAbstractButton::toggled, &form, [&form, snap = snap](bool down) {
+            if (down)
+                form.modes.snap = snap;
+            else if (form.modes.snap == snap)
+                form.modes.snap = SnapMode::Off;
         });
 }
 
@@ -112,6 +136,7 @@ void CreateGeometryButtons(TForm1& form) {
          {form.SpeedButton1, form.SpeedButton7, form.SpeedButton8, form.SpeedButton9})
         form.DrawingTools->addButton(tool);
     AtMostOneDown({form.SpeedButton4, form.SpeedButton5, form.SpeedButton6});
+    FollowToolAndSnapButtons(form);
 
     for (TToolButton* button : {form.SpeedButton1, form.SpeedButton16, form.SpeedButton7})
         korv::connectCommand(button, &QAbstractButton::clicked, &form,
@@ -129,13 +154,13 @@ void CreateGeometryButtons(TForm1& form) {
 // "Mouse", "Teclado" and "Ponto" end a line or pick in progress. "Teclado" opens the line entry
 // dialog while a line tool is selected; otherwise it springs back up.
 void TForm1::SpeedButton1Click(TToolButton* sender) {
-    ZRect->setVisible(false);
-    LineStarted = false;
+    SetRectangleStarted(*this, false);
+    modes.lineStarted = false;
     ResetLineBase(*this);
     GLSceneViewer->update();
     if (sender != SpeedButton16)
         return;
-    if (LineToolDown(*this)) {
+    if (modes.lineTool()) {
         Form3->setVisible(SpeedButton16->isChecked());
     } else {
         Form3->hide();
@@ -145,7 +170,7 @@ void TForm1::SpeedButton1Click(TToolButton* sender) {
         return;
     setEnabled(false);
     Form3->setEnabled(true);
-    if (LineToolDown(*this))
+    if (modes.lineTool())
         Form3->ShowNodesOfElement();
 }
 
@@ -156,6 +181,6 @@ void TForm1::SpeedButton4Click() {
 }
 
 void TForm1::SpeedButton8Click() {
-    ZRect->setVisible(false);
+    SetRectangleStarted(*this, false);
     GLSceneViewer->update();
 }

@@ -17,6 +17,7 @@
 #include "viewport/Recolour.h"
 #include "viewport/StatusTexts.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
@@ -135,9 +136,9 @@ void TForm1::ENumberRender(DirectCanvas& canvas) {
 }
 
 // The scheme already in use is left alone (choosing it again does nothing).
-void TForm1::PB1Click(TMenuItem* sender) {
-    const Scheme scheme = SchemeOf(sender->Tag);
-    sender->setChecked(true);
+void TForm1::PB1Click(int schemeIndex) {
+    const Scheme scheme = SchemeOf(schemeIndex);
+    Backgrounds->actions().at(schemeIndex)->setChecked(true);
     if (scheme.back == BackColor && SameColour(scheme.fore, ForeColor) &&
         scheme.element == ElementColor && scheme.node == NodeColor)
         return;
@@ -219,9 +220,10 @@ void ConnectLayers(TForm1& form) {
     for (const auto& [item, layer] : ViewLayers(form))
         korv::connectCommand(item, &QAction::triggered, &form,
                              [&form, item = item] { form.ViewItemClick(item); });
-    for (TMenuItem* item : {form.PB1, form.FundoPreto1, form.FundoFormulrio1})
-        korv::connectCommand(item, &QAction::triggered, &form,
-                             [&form, item] { form.PB1Click(item); });
+    const TMenuItem* schemes[] = {form.PB1, form.FundoPreto1, form.FundoFormulrio1};
+    for (int i = 0; i < 3; ++i)
+        korv::connectCommand(schemes[i], &QAction::triggered, &form,
+                             [&form, i] { form.PB1Click(i); });
 
     korv::connectCommand(form.SpeedButton3, &QToolButton::clicked, &form,
                          &TForm1::SpeedButton3Click);

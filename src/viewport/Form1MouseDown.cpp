@@ -14,29 +14,29 @@ namespace {
 
 // The first point of a line: the snapped hover point when a snap is on, else the click.
 void StartLine(TForm1& form, const QVector3D& click) {
-    const bool snapping = form.SpeedButton4->isChecked() || form.SpeedButton5->isChecked();
+    const bool snapping = form.modes.snap == SnapMode::Grid || form.modes.snap == SnapMode::Node;
     const QVector3D start = snapping ? HoverPoint(form) : click - PanOffset(form);
     form.LineBase->setVertex(0, start);
     form.LineBase->setVertex(1, start);
-    form.LineStarted = true;
+    form.modes.lineStarted = true;
 }
 
 // "Linha": the second click draws the segment up to the hover point of the last move.
 void LinePoint(TForm1& form, const QVector3D& click) {
     form.LineBase->setColor(form.ElementColor);
-    if (!form.LineStarted) {
+    if (!form.modes.lineStarted) {
         StartLine(form, click);
         return;
     }
     form.NodeLine(0);
     ResetLineBase(form);
-    form.LineStarted = false;
+    form.modes.lineStarted = false;
 }
 
 // "PLinha": every further click draws a segment, and the next one starts where it ended.
 void PolylinePoint(TForm1& form, const QVector3D& click) {
     form.LineBase->setColor(form.ElementColor);
-    if (!form.LineStarted) {
+    if (!form.modes.lineStarted) {
         StartLine(form, click);
         return;
     }
@@ -66,12 +66,12 @@ void PickRectangle(TForm1& form, const QMouseEvent& event) {
 } // namespace
 
 void TForm1::GLSceneViewerMouseDown(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || IgnoreClick || InResultMode) {
-        IgnoreClick = false;
+    if (event->button() != Qt::LeftButton || modes.ignoreNextClick || modes.view == View::Results) {
+        modes.ignoreNextClick = false;
         return;
     }
     const QPoint pixel = event->position().toPoint();
-    const bool gridSnap = SpeedButton4->isChecked();
+    const bool gridSnap = modes.snap == SnapMode::Grid;
     const QVector3D click = gridSnap ? HoverPoint(*this) + PanOffset(*this) : WorldAt(*this, pixel);
     ClickX = click.x();
     ClickY = click.y();
@@ -79,19 +79,19 @@ void TForm1::GLSceneViewerMouseDown(QMouseEvent* event) {
     for (int i = 0; i < ZRect->vertexCount(); ++i)
         ZRect->setVertex(i, click);
 
-    if (SpeedButton8->isChecked())
+    if (modes.tool == DrawingTool::Line)
         LinePoint(*this, click);
-    if (SpeedButton9->isChecked())
+    if (modes.tool == DrawingTool::Polyline)
         PolylinePoint(*this, click);
 
-    if (ZRect->visible()) {
+    if (modes.rectangleStarted) {
         PickRectangle(*this, *event);
     } else {
         PickRect.Left = gridSnap ? SnapPixX : pixel.x();
         PickRect.Top = gridSnap ? SnapPixY : pixel.y();
     }
-    if (SpeedButton1->isChecked())
-        ZRect->setVisible(!ZRect->visible());
-    IgnoreClick = false;
+    if (modes.tool == DrawingTool::Pick)
+        SetRectangleStarted(*this, !modes.rectangleStarted);
+    modes.ignoreNextClick = false;
     GLSceneViewer->update();
 }

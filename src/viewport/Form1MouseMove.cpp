@@ -61,10 +61,10 @@ void ShowCoordinates(TForm1& form) {
 
 // The rubber band of a line tool ends at the hover point once the line has its first point.
 void FollowWithRubberBand(TForm1& form) {
-    if (!LineToolDown(form))
+    if (!form.modes.lineTool())
         return;
     form.LineBase->setColor(form.ElementColor);
-    if (form.LineStarted)
+    if (form.modes.lineStarted)
         form.LineBase->setVertex(1, HoverPoint(form));
 }
 
@@ -93,7 +93,7 @@ void PanTo(TForm1& form, const QPoint& pixel) {
     form.SnapPixX = 0;
     form.SnapPixY = 0;
     const QVector3D shift = WorldAt(form, pixel) - WorldAt(form, {form.CursorX, form.CursorY});
-    form.ZRect->setVisible(false);
+    SetRectangleStarted(form, false);
     form.GLSceneViewer->movePicture(*form.DirectGroup, QVector3D(form.DirectGroup->x() + shift.x(),
                                                                  form.DirectGroup->y() + shift.y(),
                                                                  form.DirectGroup->z()));
@@ -148,9 +148,9 @@ void NodeSnap(TForm1& form, const QPoint& pixel) {
     form.SnapPixY = nodePixel.y();
     MovePointerTo(form, nodePixel);
     ShowSnappedPoint(form, nodePixel);
-    if (LineToolDown(form)) {
+    if (form.modes.lineTool()) {
         form.LineBase->setColor(form.ElementColor);
-        if (!form.LineStarted)
+        if (!form.modes.lineStarted)
             form.LineBase->setVertex(0, node->position());
         form.LineBase->setVertex(1, node->position());
     }
@@ -169,13 +169,13 @@ void EditViewMove(TForm1& form, const QPoint& pixel, bool panning) {
         PanTo(form, pixel);
 
     // Snapping serves the drawing tools only.
-    const bool mayAttract = !panning && !form.SpeedButton1->isChecked();
+    const bool mayAttract = !panning && form.modes.tool != DrawingTool::Pick;
     const double perPixel = form.GLSceneViewer->unitsPerPixel();
     const double gx = DrawnGridSpacing(GridSpacing(form.GridXX->text()), perPixel);
     const double gy = DrawnGridSpacing(GridSpacing(form.GridYY->text()), perPixel);
-    if (mayAttract && form.SpeedButton4->isChecked() && gx * gy != 0)
+    if (mayAttract && form.modes.snap == SnapMode::Grid && gx * gy != 0)
         GridSnap(form, pixel, gx, gy);
-    else if (mayAttract && form.SpeedButton5->isChecked())
+    else if (mayAttract && form.modes.snap == SnapMode::Node)
         NodeSnap(form, pixel);
     else
         NoSnap(form, pixel);
@@ -190,7 +190,7 @@ void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
     GridYY->setReadOnly(true);
     const bool panning = RightButtonAlone(*event);
     QRegion damage = MovingParts(*this);
-    if (InResultMode) {
+    if (modes.view == View::Results) {
         if (panning)
             PanTo(*this, pixel);
         CursorX = pixel.x();

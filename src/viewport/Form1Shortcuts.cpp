@@ -42,7 +42,7 @@ void TForm1::KeyBoardEventsMessage(QKeyEvent* key) {
     const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
-        LineStarted = false;
+        modes.lineStarted = false;
         ResetLineBase(*this);
         ColourSelection(*this, NodeColor, ElementColor);
         if (Selection)
@@ -62,7 +62,7 @@ void TForm1::KeyBoardEventsMessage(QKeyEvent* key) {
             Zoom_AllExecute();
         break;
     case Qt::Key_Delete:
-        if (ctrl && !InResultMode)
+        if (ctrl && modes.view == View::Edit)
             SpeedButton10Click();
         break;
     case Qt::Key_F2:

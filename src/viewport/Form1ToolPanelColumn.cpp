@@ -36,6 +36,12 @@ void ShowButtonsInView(TForm1& form) {
                            button->y() <= form.pi1->height());
 }
 
+// The items of the "Menus" menu, in the order of the panels they show and hide.
+std::array<TMenuItem*, TForm1::ToolPanelCount> PanelMenuItems(const TForm1& form) {
+    return {form.Menu11, form.Menu21, form.Menu31, form.Menu41,
+            form.Menu51, form.Menu61, form.Menu71, form.Menu81};
+}
+
 void ScrollColumn(TForm1& form, int by) {
     for (TToolButton* button : ColumnButtons(form))
         button->move(button->x(), button->y() + by);
@@ -59,15 +65,14 @@ void TForm1::pit1Click(TPanel* sender) {
         SetAlign(MenuBodies[k], TAlign::alClient);
         MenuSeparators[k]->hide();
         OpenMenuIndex = k;
-        if (MenuTitles[k]->Tag > 0)
-            HostPropertyEditor(k);
+        HostPropertyEditor(k);
         pbg->layout()->activate();
     }
     SpeedButton13->move(SpeedButton13->x(), k == 0 ? pi1->height() - LowerScrollMargin : -100);
 }
 
-void TForm1::Menu11Click(TMenuItem* sender) {
-    MenuBodies[sender->Tag]->setVisible(sender->isChecked());
+void TForm1::Menu11Click(int panelIndex) {
+    MenuBodies[panelIndex]->setVisible(PanelMenuItems(*this)[panelIndex]->isChecked());
     const int open = OpenMenuIndex;
     OpenMenuIndex = -1;
     pit1Click(MenuTitles[open]);
@@ -109,10 +114,10 @@ void ConnectToolPanels(TForm1& form) {
                 form.pit1Click(title);
             return false;
         });
-    for (TMenuItem* item : {form.Menu11, form.Menu21, form.Menu31, form.Menu41, form.Menu51,
-                            form.Menu61, form.Menu71, form.Menu81})
-        korv::connectCommand(item, &QAction::triggered, &form,
-                             [&form, item] { form.Menu11Click(item); });
+    const std::array<TMenuItem*, TForm1::ToolPanelCount> items = PanelMenuItems(form);
+    for (int i = 0; i < TForm1::ToolPanelCount; ++i)
+        korv::connectCommand(items[i], &QAction::triggered, &form,
+                             [&form, i] { form.Menu11Click(i); });
     EventHook::Install(form.pi1, QEvent::Resize, [&form](QEvent*) {
         form.pi1Resize();
         return false;

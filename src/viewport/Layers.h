@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controls/Tagged.h"
+#include "app/controls/ControlTypes.h"
 
 #include <array>
 #include <utility>

@@ -12,10 +12,6 @@ bool RightButtonAlone(const QMouseEvent& event) {
     return event.buttons() == Qt::RightButton && event.modifiers() == Qt::NoModifier;
 }
 
-bool LineToolDown(const TForm1& form) {
-    return form.SpeedButton8->isChecked() || form.SpeedButton9->isChecked();
-}
-
 QVector3D PanOffset(const TForm1& form) {
     return form.DirectGroup->position();
 }
@@ -37,4 +33,9 @@ void SetHoverPoint(TForm1& form, const QVector3D& point) {
 void ResetLineBase(TForm1& form) {
     form.LineBase->setVertex(0, QVector3D());
     form.LineBase->setVertex(1, QVector3D());
+}
+
+void SetRectangleStarted(TForm1& form, bool started) {
+    form.modes.rectangleStarted = started;
+    form.ZRect->setVisible(started);
 }

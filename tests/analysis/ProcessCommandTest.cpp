@@ -98,7 +98,7 @@ protected:
     // The window back in edit view as before the command, the two layers still hidden.
     static void expectEditViewAsBefore() {
         EXPECT_TRUE(Form1->isEnabled());
-        EXPECT_FALSE(Form1->InResultMode);
+        EXPECT_EQ(Form1->modes.view, View::Edit);
         EXPECT_TRUE(Form1->ToolButton9->isEnabled());
         EXPECT_FALSE(Form1->HideCursor);
         EXPECT_FALSE(Form1->MSG->isVisible());
@@ -137,29 +137,29 @@ TEST_F(ProcessCommandTest, ARefusedModelIsNeitherSavedNorRun) {
         c.build();
         Form1->ProjectDir = folder.path() + "/";
         Form1->ProjectName = "ponte";
-        Form1->NLG->Tag = 1;
+        Form1->analysisType = AnalysisType::NonLinear;
         process();
         EXPECT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxTexts(korv::MessageKind::Plain), QStringList{c.message});
         EXPECT_EQ(Form1->ErrorText, c.message);
         EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "nothing saved";
-        EXPECT_EQ(Form1->NLG->Tag, 1) << "no analysis type asked";
+        EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear) << "no analysis type asked";
         EXPECT_TRUE(Form1->isEnabled());
-        EXPECT_FALSE(Form1->InResultMode);
+        EXPECT_EQ(Form1->modes.view, View::Edit);
     }
 }
 
 TEST_F(ProcessCommandTest, AnUnnamedProjectWhoseSaveIsCancelledEndsSilently) {
     portalFrame();
     hideTwoLayers();
-    Form1->NLG->Tag = 1;
+    Form1->analysisType = AnalysisType::NonLinear;
     Form1->Report.append("anterior\r");
     process();
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Save);
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(Form1->ProjectName, "");
-    EXPECT_EQ(Form1->NLG->Tag, 1) << "no analysis type asked";
+    EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear) << "no analysis type asked";
     EXPECT_EQ(Form1->Report.entries(), QStringList{"anterior\r"});
     expectEditViewAsBefore();
 }
@@ -169,13 +169,14 @@ TEST_F(ProcessCommandTest, AFactorOfLettersEndsTheRunWithTheWindowAsBefore) {
     hideTwoLayers();
     SetFactor(Form1->loadCases, 1, 2, "abc");
     choose("ponte.lib");
-    Form1->NLG->Tag = 1;
+    Form1->analysisType = AnalysisType::NonLinear;
     answerAnalysisType(nullptr);
     process();
     EXPECT_EQ(boxTexts(korv::MessageKind::Error),
               QStringList{"'abc' is not a valid floating point value"});
     EXPECT_EQ(boxes.size(), 1);
-    EXPECT_EQ(Form1->NLG->Tag, 0) << "a dialog closed without a choice means linear";
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear)
+        << "a dialog closed without a choice means linear";
     EXPECT_TRUE(QFile::exists(path("ponte_e.lib"))) << "the project was saved first";
     expectEditViewAsBefore();
 }
@@ -194,7 +195,7 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
     process();
 
     ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
-    EXPECT_TRUE(Form1->InResultMode);
+    EXPECT_EQ(Form1->modes.view, View::Results);
     EXPECT_FALSE(Form1->ToolButton9->isEnabled());
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_FALSE(Form1->HideCursor);
@@ -202,7 +203,7 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
     EXPECT_FALSE(Form1->ENumber->visible());
     EXPECT_FALSE(Form1->NLoad->visible());
     EXPECT_TRUE(Form1->Elements->visible());
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_EQ(Form1->ProjectName, "portico");
     EXPECT_TRUE(QFile::exists(path("portico_n.lib")));
     QStringList left = QDir(exchange()).entryList(QDir::Files);

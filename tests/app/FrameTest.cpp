@@ -61,8 +61,11 @@ TEST_F(FrameTest, CheckItemsStartTicked) {
         EXPECT_TRUE(item->isCheckable()) << item->text().toStdString();
         EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
     }
-    EXPECT_EQ(Form1->Menu41->Tag, 3);
-    EXPECT_EQ(Form1->FundoFormulrio1->Tag, 2);
+    // Each item of "Menus" hides and shows its own panel.
+    Form1->Menu41->trigger();
+    EXPECT_TRUE(Form1->pi4->isHidden());
+    Form1->Menu41->trigger();
+    EXPECT_FALSE(Form1->pi4->isHidden());
 
     // One background at a time.
     Form1->FundoPreto1->trigger();
@@ -103,9 +106,7 @@ TEST_F(FrameTest, ToolBarShowsTheEditViewControls) {
     }
     EXPECT_FALSE(Form1->ToolButton4->isEnabled());
     EXPECT_FALSE(Form1->dxfImportLocked);
-    EXPECT_EQ(Form1->ToolButton11->Tag, -1);
-    EXPECT_EQ(Form1->ToolButton19->Tag, -3);
-    EXPECT_EQ(Form1->ToolButton14->Tag, 3);
+    EXPECT_EQ(Form1->displayKind, DisplayKind::DisplacementX);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Form1->ToolButton8, Form1->ToolButton18, Form1->Panel1,
                                          Form1->Panel5, Form1->TrackBar1, Form1->Button1})
@@ -133,11 +134,9 @@ TEST_F(FrameTest, ToolPanelsStackUnderTheirTitles) {
     EXPECT_EQ(Form1->pbg->width(), 150);
     EXPECT_EQ(Form1->pbg->geometry().left(), 0);
     EXPECT_EQ(Form1->MenuBodies.size(), 8);
-    const int tags[] = {0, 1, 1, 0, 1, 1, 1, 0};
     for (int i = 0; i < 8; ++i) {
         const TPanel* title = Form1->MenuTitles[i];
         EXPECT_EQ(title->Caption(), TForm1::ToolPanelCaptions[i]);
-        EXPECT_EQ(title->Tag, tags[i]);
         EXPECT_EQ(title->parentWidget(), Form1->MenuBodies[i]);
         EXPECT_EQ(title->geometry(), QRect(0, 0, 150, 18));
         EXPECT_EQ(Form1->MenuSeparators[i]->isVisible(), i != 0) << "none under the open panel";
@@ -151,6 +150,13 @@ TEST_F(FrameTest, ToolPanelsStackUnderTheirTitles) {
     EXPECT_EQ(Form1->pi1->geometry(), QRect(0, 0, 150, columnHeight - 7 * 20));
     for (int i = 1; i < 8; ++i)
         EXPECT_EQ(Form1->MenuBodies[i]->geometry(), QRect(0, columnHeight - (8 - i) * 20, 150, 20));
+
+    // The five property panels take the property editor as they open; the others leave it.
+    const bool hosts[] = {false, true, true, false, true, true, true, false};
+    for (int i = 0; i < 8; ++i) {
+        Form1->pit1Click(Form1->MenuTitles[i]);
+        EXPECT_EQ(Form1->MBase->parentWidget() == Form1->MenuBodies[i], hosts[i]) << i;
+    }
 }
 
 TEST_F(FrameTest, ViewportFillsItsPanelAboveTheStatusBar) {

@@ -49,31 +49,31 @@ TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
     EXPECT_TRUE(Form9->AnalysisName.isEmpty()) << "before the first run";
 
     Form9->open();
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
     QTest::mouseClick(Form9->BitBtn2, Qt::LeftButton);
     EXPECT_FALSE(Form9->isVisible());
-    EXPECT_EQ(Form1->NLG->Tag, 1);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     EXPECT_EQ(Form9->AnalysisName, "Não-Linear Geométrica");
 
     // A later run whose dialog is closed without a choice is linear.
     Form9->open();
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     Form9->close();
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
 
     Form9->open();
     QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_FALSE(Form9->isVisible());
 }
 
 TEST_F(ModelDataDialogsTest, HiddenItemSetsTheFlagFromItsTick) {
     Form1->NLG->trigger();
-    EXPECT_EQ(Form1->NLG->Tag, 1);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     Form1->NLG->trigger();
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
 }
 
 TEST_F(ModelDataDialogsTest, ImperfectionsShowTheChoiceAndARandomDirection) {

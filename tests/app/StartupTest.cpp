@@ -32,12 +32,12 @@ TEST_F(StartupTest, StartsFromTheSameStateEveryRun) {
     EXPECT_TRUE(Form1->ProjectDir.isEmpty());
     EXPECT_EQ(Form1->StartDir, QDir::currentPath());
     EXPECT_EQ(Form1->ZoomStep, 0);
-    EXPECT_FALSE(Form1->LineStarted);
-    EXPECT_FALSE(Form1->IgnoreClick);
-    EXPECT_FALSE(Form1->InResultMode);
+    EXPECT_FALSE(Form1->modes.lineStarted);
+    EXPECT_FALSE(Form1->modes.ignoreNextClick);
+    EXPECT_EQ(Form1->modes.view, View::Edit);
     EXPECT_FALSE(Form1->HideCursor);
     EXPECT_EQ(Form1->OpenMenuIndex, 0); // the first layout opened "Geometria"
-    EXPECT_EQ(Form1->NLG->Tag, 0);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
 
     EXPECT_EQ(Form1->BackColor, 0xFFFFFFu);
     EXPECT_EQ(Form1->GLSceneViewer->backgroundColor(), QColor(Qt::white));

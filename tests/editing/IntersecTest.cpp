@@ -11,10 +11,10 @@
 namespace {
 
 TEST_F(IntersecTest, ButtonSwitchesTheModeWithItsDownState) {
-    EXPECT_EQ(form->SpeedButton26->Tag, 1);
+    EXPECT_TRUE(form->modes.intersecting);
     EXPECT_TRUE(form->SpeedButton26->isChecked());
     QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
-    EXPECT_EQ(form->SpeedButton26->Tag, 0);
+    EXPECT_FALSE(form->modes.intersecting);
     EXPECT_FALSE(form->SpeedButton26->isChecked());
 
     drawBar(0, 0, 10, 0);

@@ -60,8 +60,8 @@ TEST_F(NodeLineTest, EndsOnExistingNodesMakeOnlyWhatIsMissing) {
 }
 
 TEST_F(NodeLineTest, SegmentOfNoLengthMakesNothing) {
-    for (int intersecting : {0, 1}) {
-        form->SpeedButton26->Tag = intersecting;
+    for (bool intersecting : {false, true}) {
+        form->modes.intersecting = intersecting;
         drawBar(3, 4, 3, 4);
         EXPECT_EQ(NodeList->Count(), 0);
         EXPECT_EQ(ElementList->Count(), 0);

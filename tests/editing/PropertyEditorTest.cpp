@@ -107,7 +107,7 @@ TEST_F(PropertyEditorTest, NamesThatAreEmptyOrTakenDoNothingSilently) {
             clickAction(New);
             type(form->LE1, refused);
             confirm();
-            EXPECT_EQ(form->SB9->Tag, 0);
+            EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
             EXPECT_FALSE(form->LE2->isVisible());
             EXPECT_TRUE(form->LE1->isEnabled());
         }
@@ -133,7 +133,7 @@ TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
     EXPECT_EQ(boxes[0],
               "Seção transversal com dados inválidos.\rFavor informar os dados corretos.");
     EXPECT_EQ(SectionList->Count(), 0);
-    EXPECT_EQ(form->SB9->Tag, 1);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Values);
     EXPECT_EQ(shownValues(), (QStringList{"0.12", "0.0016", "0.4", "0"}));
     type(form->LE5, "0.2");
     confirm();
@@ -147,7 +147,7 @@ TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
     confirm();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1], "Seção transversal com dados inválidos\rFavor informar os dados corretos");
-    EXPECT_EQ(form->SB9->Tag, 1);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Values);
     EXPECT_DOUBLE_EQ((*SectionList)[0]->RWArea, 0.12);
 }
 
@@ -233,7 +233,7 @@ TEST_F(PropertyEditorTest, TextThatIsNoNumberEndsTheCommandAndChangesNoRecord) {
     confirm();
     ASSERT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
     EXPECT_EQ(CLoadList->Count(), 0);
-    EXPECT_EQ(form->SB9->Tag, 1);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Values);
     type(form->LE2, "-1");
     confirm();
     ASSERT_EQ(CLoadList->Count(), 1);
@@ -246,7 +246,7 @@ TEST_F(PropertyEditorTest, TextThatIsNoNumberEndsTheCommandAndChangesNoRecord) {
     confirm();
     EXPECT_EQ(boxes.size(), 2);
     EXPECT_EQ((*CLoadList)[0]->RWFx, -1); // the edit is stored whole or not at all
-    EXPECT_EQ(form->SB9->Tag, 1);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Values);
 }
 
 TEST_F(PropertyEditorTest, CancelLeavesTheListAsItWas) {
@@ -274,12 +274,12 @@ TEST_F(PropertyEditorTest, EditorMovesIntoEachPropertyPanelItOpens) {
     type(form->LE1, "Aço");
     confirm();
     openPanel(form->pit2); // the open panel again: nothing is reset
-    EXPECT_EQ(form->SB9->Tag, 1);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Values);
     EXPECT_TRUE(form->LE2->isVisible());
 
     openPanel(form->pit5);
     EXPECT_EQ(form->MBase->parentWidget(), form->pi5);
-    EXPECT_EQ(form->SB9->Tag, 0);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
     ExpectBareTree(*form);
     EXPECT_EQ(form->LE2->EditLabel->text(), "Fx:");
     EXPECT_EQ(form->LE4->EditLabel->text(), "Mz:");
@@ -290,7 +290,7 @@ TEST_F(PropertyEditorTest, EditorMovesIntoEachPropertyPanelItOpens) {
     openPanel(form->pit4);
     EXPECT_EQ(form->MBase->parentWidget(), form->pi5);
     confirm();
-    EXPECT_EQ(form->SB9->Tag, 0);
+    EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
     EXPECT_EQ(CLoadList->Count(), 0);
 
     openPanel(form->pit7);

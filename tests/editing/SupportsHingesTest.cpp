@@ -70,19 +70,16 @@ protected:
 TEST_F(SupportsHingesTest, PanelsStartFreeWithNoHinge) {
     for (QRadioButton* free : {form->DXFree, form->DYFree, form->RZFree})
         EXPECT_TRUE(free->isChecked());
-    for (Tagged<QLineEdit>* value : {form->DXValue, form->DYValue, form->RZValue}) {
+    for (QLineEdit* value : {form->DXValue, form->DYValue, form->RZValue}) {
         EXPECT_EQ(value->text(), "0");
         EXPECT_FALSE(value->isEnabled());
-        EXPECT_EQ(value->Tag, 0);
     }
+    EXPECT_FALSE(form->restraints.x || form->restraints.y || form->restraints.rotation);
     EXPECT_EQ(form->DXFix->text(), "Restrito");
     EXPECT_EQ(form->SpeedButton19->text(), "Aplicar");
     EXPECT_EQ(form->SpeedButton20->text(), "Limpar");
     EXPECT_TRUE(form->SpeedButton21->isChecked());
-    EXPECT_EQ(form->SpeedButton25->Tag, -1);
-    const QList<int> patterns{form->SpeedButton21->Tag, form->SpeedButton22->Tag,
-                              form->SpeedButton23->Tag, form->SpeedButton24->Tag};
-    EXPECT_EQ(patterns, (QList<int>{-1, 0, 1, 2}));
+    EXPECT_EQ(form->hingePattern, HingePattern::None);
     EXPECT_EQ(form->DXFree->window(), form);
     EXPECT_TRUE(form->pi4->isAncestorOf(form->DXValue));
     EXPECT_TRUE(form->pi8->isAncestorOf(form->SpeedButton25));
@@ -124,19 +121,19 @@ TEST_F(SupportsHingesTest, RestrictedEnablesTheValueAndTypedValuesAreFiltered) {
     openSupports();
     choose(form->DXFix);
     EXPECT_TRUE(form->DXValue->isEnabled());
-    EXPECT_EQ(form->DXValue->Tag, 1);
+    EXPECT_TRUE(form->restraints.x);
     type(form->DXValue, "-1,5a.2.5");
     EXPECT_EQ(form->DXValue->text(), "-15.25");
 
     choose(form->DXFree); // the text stays with the edit disabled
     EXPECT_FALSE(form->DXValue->isEnabled());
-    EXPECT_EQ(form->DXValue->Tag, 0);
+    EXPECT_FALSE(form->restraints.x);
     EXPECT_EQ(form->DXValue->text(), "-15.25");
 
     // An emptied value shows "0" at once, in each of the three edits.
     for (QRadioButton* fix : {form->DXFix, form->DYFix, form->RZFix})
         choose(fix);
-    for (Tagged<QLineEdit>* value : {form->DXValue, form->DYValue, form->RZValue}) {
+    for (QLineEdit* value : {form->DXValue, form->DYValue, form->RZValue}) {
         type(value, "7");
         value->selectAll();
         QTest::keyClick(value, Qt::Key_Backspace);
@@ -185,11 +182,11 @@ TEST_F(SupportsHingesTest, ClearThenApplyFreesTheNodesWithNoSettlement) {
     EXPECT_EQ(node(0)->RestraintCode(), 111);
     for (QRadioButton* free : {form->DXFree, form->DYFree, form->RZFree})
         EXPECT_TRUE(free->isChecked());
-    for (Tagged<QLineEdit>* value : {form->DXValue, form->DYValue, form->RZValue}) {
+    for (QLineEdit* value : {form->DXValue, form->DYValue, form->RZValue}) {
         EXPECT_EQ(value->text(), "0");
         EXPECT_FALSE(value->isEnabled());
-        EXPECT_EQ(value->Tag, 0);
     }
+    EXPECT_FALSE(form->restraints.x || form->restraints.y || form->restraints.rotation);
 
     QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
     for (const TNode* n : *NodeList) {
@@ -215,7 +212,7 @@ TEST_F(SupportsHingesTest, EachPanelActsOnItsOwnKindOfObject) {
 
     openHinges();
     QTest::mouseClick(form->SpeedButton24, Qt::LeftButton); // hinge at the start node
-    EXPECT_EQ(form->SpeedButton25->Tag, 2);
+    EXPECT_EQ(form->hingePattern, HingePattern::StartNode);
     EXPECT_FALSE(form->SpeedButton21->isChecked());
     QTest::mouseClick(form->SpeedButton25, Qt::LeftButton);
     for (const TElement* b : *ElementList) {
@@ -249,7 +246,7 @@ TEST_F(SupportsHingesTest, HingePatternsSetAndClearTheFlagsAndDiscs) {
             discs.insert(beam->RWDRotI);
         if (c.atEnd)
             discs.insert(beam->RWDRotF);
-        EXPECT_EQ(discsOf(beam), discs) << c.button->Tag;
+        EXPECT_EQ(discsOf(beam), discs) << c.atStart << c.atEnd;
     }
 }
 

@@ -52,7 +52,7 @@ protected:
         for (const QString& file : family(name))
             ASSERT_TRUE(QFile::exists(path(file))) << file.toStdString();
         Form1->ToolButton1Click();
-        Form1->IgnoreClick = false;
+        Form1->modes.ignoreNextClick = false;
         boxes.clear();
         dialogs.clear();
     }
@@ -89,11 +89,11 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     Form1->BasicDispAlong.assign(3, ResultRows(1, {3.0}));
     Form1->CombReactions.assign(4, ResultRows(1, {4.0}));
     Form1->Report.append("Relatório\r");
-    Form1->NLG->Tag = 1;
+    Form1->analysisType = AnalysisType::NonLinear;
     Form1->dxfImportLocked = true;
     Form1->ToolButton21->setEnabled(false);
     Form1->ImportarDXF1->setEnabled(false);
-    Form1->IgnoreClick = true;
+    Form1->modes.ignoreNextClick = true;
     SetCombinationCount(Form1->loadCases, 5);
     SetFactor(Form1->loadCases, 4, 3, "2.5");
 
@@ -114,11 +114,11 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_EQ(Form1->BasicDispAlong.size(), 3u);
     EXPECT_EQ(Form1->CombReactions.size(), 4u);
     EXPECT_EQ(Form1->Report.entries(), QStringList{"Relatório\r"});
-    EXPECT_EQ(Form1->NLG->Tag, 1);
+    EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     EXPECT_FALSE(Form1->dxfImportLocked);
     EXPECT_TRUE(Form1->ToolButton21->isEnabled());
     EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
-    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
     Form1->CombinaesdeCarregamentos1->trigger();
     const TStringGrid& combinations = *Form5->StringGrid1;
@@ -179,9 +179,9 @@ TEST_F(ProjectCommandsTest, NewAndOpenReturnToEditView) {
     for (const auto& c : commands) {
         SCOPED_TRACE(c.command);
         ASSERT_TRUE(korv::runCommand([] { Form1->ResultMode(); }));
-        ASSERT_TRUE(Form1->InResultMode);
+        ASSERT_EQ(Form1->modes.view, View::Results);
         click(c.button);
-        EXPECT_FALSE(Form1->InResultMode);
+        EXPECT_EQ(Form1->modes.view, View::Edit);
         EXPECT_TRUE(Form1->ToolButton9->isEnabled());
         EXPECT_TRUE(Form1->pbg->isEnabled());
         EXPECT_FALSE(Form1->ToolButton17->isVisibleTo(Form1));
@@ -199,7 +199,7 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     EXPECT_EQ(dialogs[0].defaultSuffix, "");
     EXPECT_TRUE(filesInFolder().isEmpty()) << "Cancel writes nothing";
     EXPECT_EQ(Form1->ProjectName, "");
-    EXPECT_FALSE(Form1->IgnoreClick);
+    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A name typed without an extension gives the same family.
     choose("ponte");
@@ -207,14 +207,14 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     EXPECT_EQ(filesInFolder(), family("ponte"));
     EXPECT_EQ(Form1->ProjectDir, folder.path() + "/");
     EXPECT_EQ(Form1->ProjectName, "ponte");
-    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
     // Named: straight to the files, the click in the viewport left alone.
-    Form1->IgnoreClick = false;
+    Form1->modes.ignoreNextClick = false;
     Form1->projectHeading.project = "Galpão 2";
     Form1->Slvar1->trigger();
     EXPECT_EQ(dialogs.size(), 2);
-    EXPECT_FALSE(Form1->IgnoreClick);
+    EXPECT_FALSE(Form1->modes.ignoreNextClick);
     EXPECT_TRUE(bytes(path("ponte_cb.lib")).contains("Modelo=Galp\xe3o 2\r\n"));
 
     // "Salvar como" always asks.
@@ -222,7 +222,7 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     Form1->Salvarcomo1->trigger();
     EXPECT_EQ(dialogs.size(), 3);
     EXPECT_EQ(Form1->ProjectName, "viga");
-    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_TRUE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(filesInFolder(), family("ponte") + family("viga"));
     EXPECT_TRUE(errors().isEmpty());
 }
@@ -273,7 +273,7 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_NE(sceneScale(), 1.0f);
     EXPECT_TRUE(Form1->CombDispAlong.empty());
     EXPECT_TRUE(Form1->CombEffortAlong.empty());
-    EXPECT_TRUE(Form1->IgnoreClick);
+    EXPECT_TRUE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(Form1->ProjectName, "portico");
 
     choose("copia.lib");
@@ -303,7 +303,7 @@ TEST_F(ProjectCommandsTest, OpenRefusesTheOtherFilesOfTheFamily) {
         EXPECT_EQ(Form1->ProjectName, "");
         EXPECT_EQ(ElementList->Count(), 1) << "the model is the one drawn";
         EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
-        EXPECT_FALSE(Form1->IgnoreClick);
+        EXPECT_FALSE(Form1->modes.ignoreNextClick);
     }
     // Still unnamed, so "Salvar" asks for a name instead of writing over the family.
     chosen.reset();
@@ -383,7 +383,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     Form1->Salvarcomo1->trigger();
     Form1->Zoom_AllExecute();
     Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
-    Form1->IgnoreClick = false;
+    Form1->modes.ignoreNextClick = false;
     const QImage picture = Form1->GLSceneViewer->snapshot();
     const QList<TNode*> nodes(NodeList->begin(), NodeList->end());
     const QList<TElement*> bars(ElementList->begin(), ElementList->end());
@@ -413,7 +413,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         EXPECT_EQ(sceneScale(), scaleBefore);
         EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
         EXPECT_EQ(Form1->CombDispAlong.size(), 3u) << "not emptied";
-        EXPECT_FALSE(Form1->IgnoreClick);
+        EXPECT_FALSE(Form1->modes.ignoreNextClick);
     }
 
     const QByteArray oldNodes = bytes(path("atual_n.lib"));
@@ -429,7 +429,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     EXPECT_EQ(errors(), QStringList{"File access denied"});
     EXPECT_EQ(Form1->ProjectDir, path("falta/"));
     EXPECT_EQ(Form1->ProjectName, "ponte");
-    EXPECT_FALSE(Form1->IgnoreClick);
+    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A folder in the place of the node file: no file of the family is written.
     boxes.clear();
@@ -438,7 +438,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     Form1->Salvarcomo1->trigger();
     EXPECT_EQ(errors(), QStringList{"Cannot create file " + path("ponte_n.lib")});
     EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(", ").toStdString();
-    EXPECT_FALSE(Form1->IgnoreClick);
+    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A disk that fills up while the nodes are written: the project saved before stays whole.
     ASSERT_TRUE(QDir(folder.path()).rmdir("ponte_n.lib"));

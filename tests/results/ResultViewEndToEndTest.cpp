@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ResultViewEndToEndTest, DeformedShapeAndMomentDiagramOfAPortal) {
-    ASSERT_TRUE(Form1->InResultMode);
+    ASSERT_EQ(Form1->modes.view, View::Results);
     Form1->TrackBar1->setSliderPosition(100);
     EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 10");
 

@@ -78,7 +78,7 @@ std::vector<Switched> SwitchedControls() {
             {"FinalPosition", [](const TForm1& f) { return f.FinalPosition->visible(); }},
             {"Diagram", [](const TForm1& f) { return f.Diagram->visible(); }},
             {"ColorDiagram", [](const TForm1& f) { return f.ColorDiagram->visible(); }},
-            {"InResultMode", [](const TForm1& f) { return f.InResultMode; }}};
+            {"result view", [](const TForm1& f) { return f.modes.view == View::Results; }}};
 }
 
 void ExpectView(bool resultView) {
@@ -118,8 +118,7 @@ TEST_F(ResultViewTest, EditViewKeepsTheDxfImportButtonLocked) {
 
 TEST_F(ResultViewTest, EnteringResultViewStartsWithXDisplacementOfTheChosenCombination) {
     Form1->ResultMode();
-    EXPECT_EQ(Form1->TrackBar1->Tag, -1);
-    EXPECT_EQ(Form1->SpinEdit1->Tag, -1);
+    EXPECT_EQ(Form1->displayKind, DisplayKind::DisplacementX);
     EXPECT_TRUE(Form1->ToolButton11->isChecked());
     EXPECT_EQ(Form1->VarName->text(), "Deslocamento X");
     EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 1");
@@ -128,14 +127,13 @@ TEST_F(ResultViewTest, EnteringResultViewStartsWithXDisplacementOfTheChosenCombi
     click(Form1->ToolButton14);
     nextCombination();
     Form1->TrackBar1->setValue(30);
-    EXPECT_EQ(Form1->SpinEdit1->Tag, 3);
+    EXPECT_EQ(Form1->displayKind, DisplayKind::BendingMoment);
     click(Form1->ToolButton17);
-    EXPECT_EQ(Form1->TrackBar1->Tag, 3) << "edit view keeps the kind";
+    EXPECT_EQ(Form1->displayKind, DisplayKind::BendingMoment) << "edit view keeps the kind";
     EXPECT_FALSE(allVertices(&TElement::RWDiagram).empty()) << "and the lines";
     Form1->ResultMode();
 
-    EXPECT_EQ(Form1->TrackBar1->Tag, -1);
-    EXPECT_EQ(Form1->SpinEdit1->Tag, -1);
+    EXPECT_EQ(Form1->displayKind, DisplayKind::DisplacementX);
     EXPECT_TRUE(Form1->ToolButton11->isChecked());
     EXPECT_FALSE(Form1->ToolButton14->isChecked());
     EXPECT_EQ(Form1->SpinEdit1->value(), 2);
@@ -202,8 +200,7 @@ TEST_F(ResultViewTest, EachKindButtonDrawsItsKind) {
                 EXPECT_FALSE((Form1->*other.button)->isChecked()) << k.caption;
             }
         }
-        EXPECT_EQ(Form1->TrackBar1->Tag, k.kind);
-        EXPECT_EQ(Form1->SpinEdit1->Tag, k.kind);
+        EXPECT_EQ(int(Form1->displayKind), k.kind);
         EXPECT_EQ(Form1->VarName->text(), k.caption);
         EXPECT_EQ(Form1->LV[0]->text(), k.largest) << k.caption;
         EXPECT_EQ(allVertices(&TElement::RWFinalPos).size(), k.kind < 0 ? 6u : 0u) << k.caption;
@@ -314,7 +311,7 @@ TEST_F(ResultViewTest, SnapshotShowsTheMomentOnTheLeftOfEachBarOverItsColourLine
     QTest::mouseMove(&scale, QPoint(scale.width() + 50, handle.y()));
     QTest::mouseRelease(&scale, Qt::LeftButton, {}, QPoint(scale.width() + 50, handle.y()));
     ASSERT_EQ(scale.value(), 100);
-    EXPECT_EQ(Form1->TrackBar1->Tag, 3);
+    EXPECT_EQ(Form1->displayKind, DisplayKind::BendingMoment);
 
     korv::scene::Viewer& viewer = *Form1->GLSceneViewer;
     viewer.redraw();
@@ -347,7 +344,7 @@ TEST_F(ResultViewTest, FatalProcessingErrorReturnsToEditViewBeforeTheEnd) {
     Form1->ResultMode();
     bool editViewAtTheEnd = false;
     const ProgramEndHandler previous = setProgramEndHandler([&] {
-        editViewAtTheEnd = !Form1->InResultMode && !Form1->TrackBar1->isVisibleTo(Form1);
+        editViewAtTheEnd = Form1->modes.view == View::Edit && !Form1->TrackBar1->isVisibleTo(Form1);
         throw ProgramEnded{};
     });
     EXPECT_THROW(EndAfterMissingResultFile(*Form1), ProgramEnded);

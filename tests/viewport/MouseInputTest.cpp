@@ -3,6 +3,7 @@
 #include "ViewportFixture.h"
 
 #include "viewport/EventHook.h"
+#include "viewport/Pointer.h"
 #include "viewport/StatusTexts.h"
 
 #include <QCursor>
@@ -109,7 +110,7 @@ TEST_F(MouseInputTest, GridSnapHoldsUntilHalfASpacing) {
     gridSnapWithLine();
     const QPoint origin = pixelOf(0, 0);
     click(origin); // the line starts on the grid point
-    ASSERT_TRUE(form->LineStarted);
+    ASSERT_TRUE(form->modes.lineStarted);
     EXPECT_EQ(cursor(), origin);
 
     moveTo(origin + QPoint(pixels(2), 0));
@@ -171,7 +172,7 @@ TEST_F(MouseInputTest, RightButtonDragPans) {
     const QPoint from(200, 200);
     const QPoint to(230, 180);
     moveTo(from);
-    form->ZRect->setVisible(true);
+    SetRectangleStarted(*form, true);
     const QVector3D shift =
         viewer->screenToWorld(QPointF(to)) - viewer->screenToWorld(QPointF(from));
     QTest::mousePress(viewer, Qt::RightButton, {}, from);
@@ -271,21 +272,21 @@ TEST_F(MouseInputTest, FlatRectanglePicksItsStrip) {
 TEST_F(MouseInputTest, ClickAfterIgnoreClickIsSwallowed) {
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        form->IgnoreClick = true;
+        form->modes.ignoreNextClick = true;
         click(pixelOf(0, 0), {}, button);
-        EXPECT_FALSE(form->IgnoreClick);
-        EXPECT_FALSE(form->LineStarted);
+        EXPECT_FALSE(form->modes.ignoreNextClick);
+        EXPECT_FALSE(form->modes.lineStarted);
     }
     click(pixelOf(0, 0));
-    EXPECT_TRUE(form->LineStarted);
+    EXPECT_TRUE(form->modes.lineStarted);
 }
 
 TEST_F(MouseInputTest, ResultViewOnlyPans) {
-    form->InResultMode = true;
+    form->modes.view = View::Results;
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
     click(pixelOf(0, 0));
     click(pixelOf(10, 0));
-    EXPECT_FALSE(form->LineStarted);
+    EXPECT_FALSE(form->modes.lineStarted);
     EXPECT_EQ(NodeList->Count(), 0);
     EXPECT_EQ(readout(), "");
 
@@ -302,7 +303,7 @@ TEST_F(MouseInputTest, LineToolDrawsOnTheSecondClick) {
     click(pixelOf(0, 0));
     click(pixelOf(0, 0)); // the same snapped point: a segment of no length
     EXPECT_EQ(NodeList->Count(), 0);
-    EXPECT_FALSE(form->LineStarted);
+    EXPECT_FALSE(form->modes.lineStarted);
     EXPECT_EQ(form->LineBase->vertex(1), QVector3D());
 
     click(pixelOf(0, 0));
@@ -322,11 +323,11 @@ TEST_F(MouseInputTest, PolylineChainsUntilEsc) {
     ASSERT_EQ(ElementList->Count(), 2);
     ASSERT_EQ(NodeList->Count(), 3);
     EXPECT_EQ(bar(0)->RWNodeF, bar(1)->RWNodeI); // the middle node is shared
-    EXPECT_TRUE(form->LineStarted);
+    EXPECT_TRUE(form->modes.lineStarted);
     EXPECT_EQ(form->LineBase->vertex(0), QVector3D(10, 10, 0));
 
     key(Qt::Key_Escape);
-    EXPECT_FALSE(form->LineStarted);
+    EXPECT_FALSE(form->modes.lineStarted);
     EXPECT_EQ(form->LineBase->vertex(0), QVector3D());
     click(pixelOf(20, 10)); // starts afresh
     EXPECT_EQ(ElementList->Count(), 2);

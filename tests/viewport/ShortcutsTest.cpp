@@ -56,10 +56,10 @@ TEST_F(ShortcutsTest, F4AndF5ShareTheSnapGroup) {
 TEST_F(ShortcutsTest, F2SelectsTheMouseToolAndEndsALine) {
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
     click(pixelOf(0, 0));
-    ASSERT_TRUE(form->LineStarted);
+    ASSERT_TRUE(form->modes.lineStarted);
     key(Qt::Key_F2);
     EXPECT_TRUE(form->SpeedButton1->isChecked());
-    EXPECT_FALSE(form->LineStarted);
+    EXPECT_FALSE(form->modes.lineStarted);
     key(Qt::Key_F2); // keeps it selected
     EXPECT_TRUE(form->SpeedButton1->isChecked());
 }
@@ -95,7 +95,7 @@ TEST_F(ShortcutsTest, CtrlDelDeletesTheSelectedBarsOnlyInEditView) {
     // The key went on to the field too, which deleted the word after its caret.
     EXPECT_EQ(form->GridXX->text(), "0");
 
-    form->InResultMode = true;
+    form->modes.view = View::Results;
     selectFirstBar();
     key(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ElementList->Count(), 1);

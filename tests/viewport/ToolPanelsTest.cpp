@@ -3,6 +3,7 @@
 #include "ViewportFixture.h"
 
 #include "editing/LineEntryDialog.h"
+#include "viewport/Pointer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -128,7 +129,7 @@ TEST_F(ToolPanelsTest, GridSnapNeedsTheGrid) {
 }
 
 TEST_F(ToolPanelsTest, KeyboardToolSpringsBackWithoutALineTool) {
-    form->ZRect->setVisible(true);
+    SetRectangleStarted(*form, true);
     QTest::mouseClick(form->SpeedButton16, Qt::LeftButton);
     EXPECT_FALSE(form->SpeedButton16->isChecked());
     EXPECT_FALSE(Form3->isVisible());
@@ -139,10 +140,10 @@ TEST_F(ToolPanelsTest, KeyboardToolSpringsBackWithoutALineTool) {
 TEST_F(ToolPanelsTest, KeyboardToolOpensTheLineEntryDialogWithALineTool) {
     QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
     click(pixelOf(0, 0));
-    ASSERT_TRUE(form->LineStarted);
+    ASSERT_TRUE(form->modes.lineStarted);
     QTest::mouseClick(form->SpeedButton16, Qt::LeftButton);
     EXPECT_TRUE(form->SpeedButton16->isChecked());
-    EXPECT_FALSE(form->LineStarted);
+    EXPECT_FALSE(form->modes.lineStarted);
     ASSERT_TRUE(Form3->isVisible());
     EXPECT_TRUE(Form3->isEnabled());
     EXPECT_FALSE(form->isEnabled());

@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QString>
 
-// A raised panel that shows a one-line caption and carries a Tag; panels are the building blocks
+// A raised panel that shows a one-line caption; panels are the building blocks
 // of the main window's frame (tool panels and their title bars, caption boxes of the tool bar).
 class TPanel : public QFrame {
 public:
@@ -14,8 +14,6 @@ public:
     void SetCaption(const QString& text);
 
     QSize sizeHint() const override;
-
-    int Tag = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,6 +7,4 @@
 class TSpinEdit : public QSpinBox {
 public:
     TSpinEdit(QWidget* parent, int minimum, int maximum, int value);
-
-    int Tag = 0;
 };
