@@ -42,7 +42,7 @@ constexpr int Storeys = 100;
 void settle(TForm1& form) {
     do
         QApplication::processEvents();
-    while (form.GLCadencer1->isActive());
+    while (form.redrawPump->isActive());
     QApplication::processEvents();
 }
 
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     CreateForms();
     TForm1& form = *Form1;
     form.show();
-    form.Timer1Timer();
+    form.endSplash();
     settle(form);
     const QString project = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     korv::setFileDialogHandler(
@@ -166,9 +166,9 @@ int main(int argc, char** argv) {
 
     if (argc > 2) {
         makeFrame(std::atoi(argv[2]));
-        form.Slvar1Click(form.Salvarcomo1);
+        form.saveProject(form.saveAsItem);
     } else {
-        form.Abrir1Click();
+        form.openProject();
     }
     settle(form);
     std::printf("%d bars, %d nodes\n", ElementList->Count(), NodeList->Count());
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     answerLinear();
     korv::bench::printTiming("\"Processar\" through to the first result drawing",
                              korv::bench::timeOnce([&] {
-                                 form.ToolButton9->click();
+                                 form.processButton->click();
                                  settle(form);
                              }));
     if (form.modes.view != View::Results) {

@@ -44,18 +44,18 @@ int main(int argc, char** argv) {
     CreateForms();
     TForm1& form = *Form1;
     form.show();
-    form.Timer1Timer();
+    form.endSplash();
     QApplication::processEvents();
 
     using korv::bench::medianTiming;
     using korv::bench::printTiming;
-    printTiming("open", medianTiming(runs, [&] { korv::runCommand([&] { form.Abrir1Click(); }); }));
+    printTiming("open", medianTiming(runs, [&] { korv::runCommand([&] { form.openProject(); }); }));
     std::printf("%d nodes, %d bars\n", NodeList->Count(), ElementList->Count());
 
     QTemporaryDir folder;
     form.ProjectDir = folder.path() + "/";
     printTiming("save", medianTiming(runs, [&] {
-                    korv::runCommand([&] { form.Slvar1Click(form.Slvar1); });
+                    korv::runCommand([&] { form.saveProject(form.saveItem); });
                 }));
 
     const CombinationTable combinations = form.loadCases.combinations();

@@ -79,7 +79,7 @@ void buildFrame(TForm1& form, int bars) {
 void settle(TForm1& form) {
     do
         QApplication::processEvents();
-    while (form.GLCadencer1->isActive());
+    while (form.redrawPump->isActive());
     QApplication::processEvents();
 }
 
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     CreateForms();
     TForm1& form = *Form1;
     form.show();
-    form.Timer1Timer();
+    form.endSplash();
     settle(form);
 
     QElapsedTimer building;
@@ -163,30 +163,30 @@ int main(int argc, char** argv) {
                 form.GLSceneViewer->width(), form.GLSceneViewer->height());
 
     report("Zoom All (centre, fit, re-size every node and bar)",
-           timesOf(10, [&](int) { form.Zoom_AllExecute(); }), 100);
+           timesOf(10, [&](int) { form.zoomAll(); }), 100);
     report("repaint of the whole model with its labels",
            timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), bars > 10000 ? 33 : 16);
-    form.v2->trigger();
-    form.v3->trigger();
+    form.showNodeNumbersItem->trigger();
+    form.showBarNumbersItem->trigger();
     report("repaint of the whole model without labels",
            timesOf(10, [&](int) { form.GLSceneViewer->repaint(); }), 0);
-    form.v2->trigger();
-    form.v3->trigger();
+    form.showNodeNumbersItem->trigger();
+    form.showBarNumbersItem->trigger();
     korv::scene::Viewer* viewer = form.GLSceneViewer;
     report("hover pick (2 x 2 pixels)",
            timesOf(100, [&](int i) { viewer->pick(QPoint(100 + i, 100), QPoint(102 + i, 102)); }),
            0);
 
-    form.SpeedButton8->click(); // "Linha"
+    form.lineButton->click(); // "Linha"
     pointerMoves(form, "pointer move, no snap");
-    form.SpeedButton3->click(); // "Grid"
-    form.SpeedButton4->click(); // " Snp Grd"
+    form.gridButton->click();     // "Grid"
+    form.gridSnapButton->click(); // " Snp Grd"
     pointerMoves(form, "pointer move, grid snap, grid shown");
-    form.SpeedButton5->click(); // "Snp Pt"
+    form.nodeSnapButton->click(); // "Snp Pt"
     pointerMoves(form, "pointer move, node snap, grid shown");
-    form.SpeedButton5->click();
-    form.SpeedButton4->click();
-    form.SpeedButton3->click();
+    form.nodeSnapButton->click();
+    form.gridSnapButton->click();
+    form.gridButton->click();
     pans(form);
 
     int next = 0;
@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
            timesOf(50, [&](int i) { drawBar(form, 0, 0, -1000.0f - i, 7.0f); }), 5);
 
     // The "Mouse" tool picks every bar and node with a rectangle around the whole model.
-    form.Zoom_AllExecute();
+    form.zoomAll();
     settle(form);
-    form.SpeedButton1->click();
+    form.pickButton->click();
     click(form, QPointF(1, 1));
     const QPointF corner(viewer->width() - 2, viewer->height() - 2);
     send(form, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     report("Shift-adding the same pick to that selection",
            timesOf(1, [&](int) { click(form, corner, Qt::ShiftModifier); }), 0);
     report("deleting every picked bar (\"Excluir\")",
-           timesOf(1, [&](int) { form.SpeedButton10->click(); }), 300);
+           timesOf(1, [&](int) { form.deleteButton->click(); }), 300);
     std::printf("%d bars deleted, %d left, %d nodes left\n", picked - ElementList->Count(),
                 ElementList->Count(), NodeList->Count());
 

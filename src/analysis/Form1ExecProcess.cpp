@@ -29,13 +29,13 @@ void LayersFromViewItems(const TForm1& form) {
 }
 
 void ShowProgress(TForm1& form, const QString& text) {
-    ShowProgressText(*form.MSG, form, text);
+    ShowProgressText(*form.progressText, form, text);
     form.repaint();
 }
 
 // The window as it was before the run, still in edit view, after an error that ended it.
 void RecoverFromFailedRun(TForm1& form) {
-    form.MSG->hide();
+    form.progressText->hide();
     LayersFromViewItems(form);
     form.HideCursor = false;
     form.setEnabled(true);
@@ -56,7 +56,7 @@ void TForm1::ExecProcess() {
         korv::showMessage(ErrorText);
         return;
     }
-    Slvar1Click(Slvar1);
+    saveProject(saveItem);
     if (ProjectName.isEmpty())
         return;
     // However the dialog was closed, it left an analysis type.
@@ -64,7 +64,7 @@ void TForm1::ExecProcess() {
 
     HideCursor = true;
     try {
-        Zoom_AllExecute();
+        zoomAll();
         ShowModelLayers(*this);
         setEnabled(false);
         ShowProgress(*this, "Preparando Dados...");
@@ -72,8 +72,8 @@ void TForm1::ExecProcess() {
         CreateFile();
         ShowProgress(*this, "Preparando Relatório...");
         WordResult();
-        MSG->clear();
-        MSG->hide();
+        progressText->clear();
+        progressText->hide();
         LayersFromViewItems(*this);
         ResultMode();
     } catch (const RunStopped&) {
@@ -88,10 +88,10 @@ void TForm1::ExecProcess() {
     HideCursor = false;
 }
 
-void TForm1::ToolButton9Click() {
+void TForm1::processModel() {
     ExecProcess();
 }
 
 void TForm1::ConnectAnalysisCommands() {
-    korv::connectCommand(ToolButton9, &QToolButton::clicked, this, &TForm1::ToolButton9Click);
+    korv::connectCommand(processButton, &QToolButton::clicked, this, &TForm1::processModel);
 }

@@ -32,8 +32,9 @@ void readCase(TForm1& form, const ResultCase& c) {
 void TForm1::LoadBasicResults(const QString& FileName, int Index) {
     ResultCase c = resultCase(*this, SolverRun::Kind::BasicLoadCase, FileName, Index);
     c.CaseCount = loadCases.caseCount();
-    c.ReportSwitch = CBD->isChecked();
-    c.NodalSection = CBD->isChecked() || CCBD->isChecked();
+    c.ReportSwitch = basicDisplacementsItem->isChecked();
+    c.NodalSection =
+        basicDisplacementsItem->isChecked() || combinationDisplacementsItem->isChecked();
     c.CaseName = loadCases.caseNames().value(Index);
     readCase(*this, c);
 }
@@ -41,7 +42,7 @@ void TForm1::LoadBasicResults(const QString& FileName, int Index) {
 void TForm1::LoadResults(const QString& FileName, int Index) {
     ResultCase c = resultCase(*this, SolverRun::Kind::Combination, FileName, Index);
     c.CaseCount = loadCases.combinationCount();
-    c.ReportSwitch = CCBD->isChecked();
+    c.ReportSwitch = combinationDisplacementsItem->isChecked();
     readCase(*this, c);
 }
 

@@ -40,7 +40,7 @@ void readResults(TForm1& form, const SolverRun& run, bool lastRun,
     } else {
         form.LoadResults(members, run.number - 1);
         if (lastRun)
-            form.MSG->hide();
+            form.progressText->hide();
     }
 }
 
@@ -50,7 +50,7 @@ void runSolver(TForm1& form, const SolverRun& run, bool lastRun) {
     try {
         WriteSolverInput(
             {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run});
-        ShowProgressText(*form.MSG, form, runName(run) + ": Processando...");
+        ShowProgressText(*form.progressText, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {
             const CloseDuringRun closeBox(form, solver);

@@ -49,9 +49,9 @@ TForm1::TForm1() {
     CreateLegend();
     CreateScene();
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    splashTimer = new QTimer(this);
+    splashTimer->setInterval(2000);
+    connect(splashTimer, &QTimer::timeout, this, &TForm1::endSplash);
 
     SetModelContext(&Model);
 
@@ -62,8 +62,8 @@ TForm1::TForm1() {
 }
 
 TForm1::~TForm1() {
-    if (KeyBoardEvents)
-        qApp->removeEventFilter(KeyBoardEvents);
+    if (shortcutHook)
+        qApp->removeEventFilter(shortcutHook);
     // Bars and nodes are scene objects: they go before the scene that holds them.
     if (ElementList)
         ElementList->Clear();
@@ -76,10 +76,10 @@ TForm1::~TForm1() {
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        showSplashOnFirstShow();
 }
 
-void TForm1::FormShow() {
+void TForm1::showSplashOnFirstShow() {
     if (!DecimalPointInUse()) {
         korv::showMessage("O símbolo separador de decimal deve ser definido como \".\"");
         close();
@@ -90,21 +90,21 @@ void TForm1::FormShow() {
     // A window owned by a disabled window is disabled with it, and would show its picture greyed.
     Form4->setEnabled(true);
     Form4->raise();
-    Timer1->start();
+    splashTimer->start();
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::endSplash() {
     Form4->hide();
     setEnabled(true);
-    Timer1->stop();
+    splashTimer->stop();
 }
 
-void TForm1::Sair1Click() {
+void TForm1::exitProgram() {
     if (korv::confirm("O Programa será encerrado e as modificações serão perdidas.\rDeseja "
                       "Continuar?"))
         close();
 }
 
-void TForm1::Crditos1Click() {
+void TForm1::openCredits() {
     Form7->openTool();
 }

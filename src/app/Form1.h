@@ -78,21 +78,21 @@ public:
 
     // ---- Start-up and exit (app/) ----------------------------------------------------------
     // Show event: the decimal separator check, then the splash on top of the disabled window.
-    void FormShow();
+    void showSplashOnFirstShow();
     // Two seconds after the first show: the splash goes and the main window takes input.
-    void Timer1Timer();
+    void endSplash();
     // "Sair": ends the program after a confirmation.
-    void Sair1Click();
+    void exitProgram();
     // "Créditos".
-    void Crditos1Click();
-    QTimer* Timer1;
+    void openCredits();
+    QTimer* splashTimer;
 
     // ---- Dialog commands (app/) -------------------------------------------------------------
-    void CombinaesdeCarregamentos1Click(); // opens the combination table
-    void CarregamentosBsicos1Click();      // opens the basic load case table
-    void DadosdoModelo1Click();            // opens the project data
-    void NLGClick();                       // analysis type from the hidden NLG item
-    void DefeitoAleatrio1Click();          // imperfections dialog, modal
+    void openCombinationTable();     // opens the combination table
+    void openBasicLoadCaseTable();   // opens the basic load case table
+    void openProjectData();          // opens the project data
+    void takeAnalysisTypeFromItem(); // analysis type from the hidden nonLinearItem item
+    void openImperfections();        // imperfections dialog, modal
 
     // ---- Load cases -------------------------------------------------------------------------
     // The basic load cases and the combinations: the two load dialogs edit them, the project
@@ -108,9 +108,9 @@ public:
     bool dxfImportLocked = false;
     // Project commands (project/): "Novo", "Abrir", and one handler for "Salvar" and "Salvar
     // como" that tells them apart by the sender.
-    void ToolButton1Click();
-    void Abrir1Click();
-    void Slvar1Click(QObject* Sender);
+    void newProject();
+    void openProject();
+    void saveProject(QObject* Sender);
 
     // ---- Model context: scene groups, counters, colours, start folder -----------------------
     // The model reaches the main window's state through this object; the names below are the
@@ -125,7 +125,7 @@ public:
     QString& StartDir = Model.StartDir;    // current folder at start; "files" and "images" under it
 
     // ---- Scene and viewport -----------------------------------------------------------------
-    std::unique_ptr<korv::scene::Scene> GLScene1;
+    std::unique_ptr<korv::scene::Scene> modelScene;
     korv::scene::Viewer* GLSceneViewer;
     korv::scene::Group* DummyBase;   // the world origin
     korv::scene::Group* DirectGroup; // every model object; its position is the pan offset
@@ -147,8 +147,9 @@ public:
     korv::scene::Lines* ZRect;    // outline of the pick rectangle, in world coordinates
 
     // ---- The window's state (app/WindowState.h) ---------------------------------------------
-    // The controls show it and change it through the commands below; the hidden item NLG, the
-    // kind buttons, the geometry buttons, the pick outline ZRect and the editing panels mirror it.
+    // The controls show it and change it through the commands below; the hidden item nonLinearItem,
+    // the kind buttons, the geometry buttons, the pick outline ZRect and the editing panels mirror
+    // it.
     AnalysisType analysisType = AnalysisType::Linear;
     DisplayKind displayKind = DisplayKind::DisplacementX; // the result drawings' kind
     PointerModes modes; // view, tool, snap, line and pick progress
@@ -177,81 +178,85 @@ public:
     QString ErrorText; // message of the last failed model check
     // The application-wide key hook, installed by the keyboard shortcuts; removed when the
     // window goes.
-    QObject* KeyBoardEvents = nullptr;
+    QObject* shortcutHook = nullptr;
 
     // ---- Menu bar ---------------------------------------------------------------------------
-    QMenu* Arquivo1;
-    TMenuItem* Novo1;
-    TMenuItem* Abrir1;
-    TMenuItem* Slvar1;
-    TMenuItem* Salvarcomo1;
-    TMenuItem* ImportarDXF1;
-    TMenuItem* Fechar1; // always disabled
-    TMenuItem* Sair1;
-    QMenu* Opes1;
-    QMenu* Janela1;
+    QMenu* fileMenu;
+    TMenuItem* newItem;
+    TMenuItem* openItem;
+    TMenuItem* saveItem;
+    TMenuItem* saveAsItem;
+    TMenuItem* importDxfItem;
+    TMenuItem* closeItem; // always disabled
+    TMenuItem* exitItem;
+    QMenu* optionsMenu;
+    QMenu* backgroundMenu;
     QActionGroup* Backgrounds;
-    TMenuItem* PB1;             // "Fundo Branco"
-    TMenuItem* FundoPreto1;     // "Fundo Preto"
-    TMenuItem* FundoFormulrio1; // "Fundo Formulário"
-    QMenu* ExportarTela1;
-    TMenuItem* readeTransferncia1;
-    TMenuItem* ArquivoBMP1;
-    TMenuItem* CombinaesdeCarregamentos1;
-    TMenuItem* CarregamentosBsicos1;
-    TMenuItem* DadosdoModelo1;
-    TMenuItem* NLG; // hidden; checked: non-linear analysis
-    QMenu* Visualizar1;
-    // v0 .. v11: "Nós", "Elementos", "Número dos Nós", "Número dos Elementos", "Vinculação",
-    // "Rótulas", "Carregamento Concentrado", "Carregamento Distribuído",
+    TMenuItem* whiteBackgroundItem;  // "Fundo Branco"
+    TMenuItem* blackBackgroundItem;  // "Fundo Preto"
+    TMenuItem* windowBackgroundItem; // "Fundo Formulário"
+    QMenu* exportScreenMenu;
+    TMenuItem* clipboardItem;
+    TMenuItem* bitmapFileItem;
+    TMenuItem* combinationTableItem;
+    TMenuItem* basicLoadCaseTableItem;
+    TMenuItem* projectDataItem;
+    TMenuItem* nonLinearItem; // hidden; checked: non-linear analysis
+    QMenu* viewMenu;
+    // showNodesItem .. showColourDiagramItem: "Nós", "Elementos", "Número dos Nós", "Número dos
+    // Elementos", "Vinculação", "Rótulas", "Carregamento Concentrado", "Carregamento Distribuído",
     // "Orientação dos Elementos", "Posição Final", "Diagrama de Esforços", "Diagrama de Cores".
-    TMenuItem *v0, *v1, *v2, *v3, *v4, *v5, *v6, *v7, *v8, *v9, *v10, *v11;
-    QMenu* Menus1;
+    TMenuItem *showNodesItem, *showBarsItem, *showNodeNumbersItem, *showBarNumbersItem,
+        *showSupportsItem, *showHingesItem, *showNodalLoadsItem, *showDistributedLoadsItem,
+        *showBarOrientationItem, *showFinalPositionItem, *showForceDiagramItem,
+        *showColourDiagramItem;
+    QMenu* panelsMenu;
     // One item per tool panel, in the panels' order.
-    TMenuItem *Menu11, *Menu21, *Menu31, *Menu41, *Menu51, *Menu61, *Menu71, *Menu81;
-    QMenu* Relatrio1;
-    TMenuItem* CBD;  // basic load cases: "Deslocamentos Nodais"
-    TMenuItem* CBR;  // basic load cases: "Reações de Apoio"
-    TMenuItem* CBE;  // basic load cases: "Esforços nas Barras"
-    TMenuItem* CCBD; // combinations: "Deslocamentos Nodais"
-    TMenuItem* CCBR; // combinations: "Reações de Apoio"
-    TMenuItem* CCBE; // combinations: "Esforços nas Barras"
-    QMenu* Sobre1;
-    TMenuItem* Crditos1;
-    QMenu* NLG1; // hidden menu "NLG"
-    TMenuItem* DefeitoAleatrio1;
-    TMenuItem* PassosdeCarga1;
-    TMenuItem* DivisodaCarga1;
-    TMenuItem* ResultadosNodais1;
+    TMenuItem *geometryPanelItem, *materialsPanelItem, *sectionsPanelItem, *supportsPanelItem,
+        *nodalLoadsPanelItem, *distributedLoadsPanelItem, *temperaturePanelItem, *hingesPanelItem;
+    QMenu* reportMenu;
+    TMenuItem* basicDisplacementsItem;       // basic load cases: "Deslocamentos Nodais"
+    TMenuItem* basicReactionsItem;           // basic load cases: "Reações de Apoio"
+    TMenuItem* basicBarForcesItem;           // basic load cases: "Esforços nas Barras"
+    TMenuItem* combinationDisplacementsItem; // combinations: "Deslocamentos Nodais"
+    TMenuItem* combinationReactionsItem;     // combinations: "Reações de Apoio"
+    TMenuItem* combinationBarForcesItem;     // combinations: "Esforços nas Barras"
+    QMenu* aboutMenu;
+    TMenuItem* creditsItem;
+    QMenu* nonLinearMenu; // hidden menu "NLG"
+    TMenuItem* imperfectionsItem;
+    TMenuItem* loadStepsItem;
+    TMenuItem* loadDivisionItem;
+    TMenuItem* nodalResultsItem;
 
     // ---- Tool bar ---------------------------------------------------------------------------
-    TPanel* ToolBar1;
-    TToolButton* ToolButton1;  // "Novo"
-    TToolButton* ToolButton2;  // "Abrir"
-    TToolButton* ToolButton3;  // "Salvar"
-    TToolButton* ToolButton4;  // "Print Setup", disabled
-    TToolButton* ToolButton21; // DXF import, off while dxfImportLocked
-    TToolButton* ToolButton9;  // "Processar"
-    QFrame* ToolButton8;       // separator, result view only
-    TToolButton* ToolButton17; // "Editar Estrutura", result view only
-    TToolButton* ToolButton20; // "Relatório de Processamento", result view only
-    QFrame* ToolButton18;      // separator, result view only
+    TPanel* toolBar;
+    TToolButton* newButton;           // "Novo"
+    TToolButton* openButton;          // "Abrir"
+    TToolButton* saveButton;          // "Salvar"
+    TToolButton* printSetupButton;    // "Print Setup", disabled
+    TToolButton* importDxfButton;     // DXF import, off while dxfImportLocked
+    TToolButton* processButton;       // "Processar"
+    QFrame* editStructureSeparator;   // separator, result view only
+    TToolButton* editStructureButton; // "Editar Estrutura", result view only
+    TToolButton* reportButton;        // "Relatório de Processamento", result view only
+    QFrame* kindSeparator;            // separator, result view only
     // Display kinds, result view only.
-    TToolButton* ToolButton11; // "Deslocamento X", -1
-    TToolButton* ToolButton16; // "Deslocamento Y", -2
-    TToolButton* ToolButton19; // "Rotação", -3
-    TToolButton* ToolButton12; // "Força Normal", 1
-    TToolButton* ToolButton13; // "Força Cortante", 2
-    TToolButton* ToolButton14; // "Momento Fletor", 3
+    TToolButton* displacementXButton; // "Deslocamento X", -1
+    TToolButton* displacementYButton; // "Deslocamento Y", -2
+    TToolButton* rotationButton;      // "Rotação", -3
+    TToolButton* normalForceButton;   // "Força Normal", 1
+    TToolButton* shearForceButton;    // "Força Cortante", 2
+    TToolButton* bendingMomentButton; // "Momento Fletor", 3
     QButtonGroup* KindButtons;
-    TPanel* Panel1;           // "  Combinação:", holds the combination selector
-    TSpinEdit* SpinEdit1;     // combination selector 1..20
-    TPanel* Panel5;           // " Fator de Escala:"
-    TTrackBar* TrackBar1;     // scale 0..100
-    QLineEdit* GridXX;        // grid spacing in X
-    QLineEdit* GridYY;        // grid spacing in Y
-    QPushButton* Button1;     // "gerar dxf", never shown
-    TToolButton* ToolButton5; // "Sair"
+    TPanel* combinationBox;         // "  Combinação:", holds the combination selector
+    TSpinEdit* combinationSelector; // combination selector 1..20
+    TPanel* scaleBox;               // " Fator de Escala:"
+    TTrackBar* scaleSlider;         // scale 0..100
+    QLineEdit* GridXX;              // grid spacing in X
+    QLineEdit* GridYY;              // grid spacing in Y
+    QPushButton* dxfExportButton;   // "gerar dxf", never shown
+    TToolButton* exitButton;        // "Sair"
 
     // ---- Tool-panel column ------------------------------------------------------------------
     static constexpr int ToolPanelCount = 8;
@@ -264,165 +269,171 @@ public:
         "Carregamento Distribuído",
         "Efeito de Temperatura",
         "Rótulas"};
-    TPanel* pbg;
-    // Bodies pi1..pi8, their title bars pit1..pit8 and separators linha1..linha8, index 0 to 7:
-    // "Geometria", "Propriedades dos Materiais", "Propriedades das Seções", "Vinculação",
-    // "Carregamento Concentrado", "Carregamento Distribuído", "Efeito de Temperatura", "Rótulas".
-    TPanel *pi1, *pi2, *pi3, *pi4, *pi5, *pi6, *pi7, *pi8;
-    TPanel *pit1, *pit2, *pit3, *pit4, *pit5, *pit6, *pit7, *pit8;
-    TPanel *linha1, *linha2, *linha3, *linha4, *linha5, *linha6, *linha7, *linha8;
+    TPanel* panelColumn;
+    // Bodies geometryPanel..hingesPanel, their title bars geometryTitle..hingesTitle and separators
+    // geometrySeparator..hingesSeparator, index 0 to 7: "Geometria", "Propriedades dos Materiais",
+    // "Propriedades das Seções", "Vinculação", "Carregamento Concentrado", "Carregamento
+    // Distribuído", "Efeito de Temperatura", "Rótulas".
+    TPanel *geometryPanel, *materialsPanel, *sectionsPanel, *supportsPanel, *nodalLoadsPanel,
+        *distributedLoadsPanel, *temperaturePanel, *hingesPanel;
+    TPanel *geometryTitle, *materialsTitle, *sectionsTitle, *supportsTitle, *nodalLoadsTitle,
+        *distributedLoadsTitle, *temperatureTitle, *hingesTitle;
+    TPanel *geometrySeparator, *materialsSeparator, *sectionsSeparator, *supportsSeparator,
+        *nodalLoadsSeparator, *distributedLoadsSeparator, *temperatureSeparator, *hingesSeparator;
     QList<TPanel*> MenuBodies;
     QList<TPanel*> MenuTitles;
     QList<TPanel*> MenuSeparators;
     int OpenMenuIndex = -1;
-    QWidget* Splitter1; // hidden: the column keeps its width
-    QLabel* Image2;     // the acronym strip behind the tool panels
+    QWidget* columnSplitter; // hidden: the column keeps its width
+    QLabel* acronymPicture;  // the acronym strip behind the tool panels
 
     // ---- Viewport panel, pictures, legend and progress box ----------------------------------
     QWidget* ClientArea;
-    TPanel* PDraw; // the viewport panel and the status bar
-    TPanel* PView; // holds the viewport
+    TPanel* viewportPanel; // the viewport panel and the status bar
+    TPanel* viewerPanel;   // holds the viewport
     TStatusBar* StatusBar;
-    QLabel* Image1; // the program's logo, behind the panels
-    TPanel* Legenda;
-    QLabel* VarName;
+    QLabel* logoPicture; // the program's logo, behind the panels
+    TPanel* legend;
+    QLabel* legendCaption;
     std::array<QFrame*, 9> L;  // colour swatches L1..L9
     std::array<QLabel*, 9> LV; // their values LV1..LV9
-    QTextEdit* MSG;            // progress box of the analysis run
+    QTextEdit* progressText;   // progress box of the analysis run
 
     // ---- View: zoom, grid, axes, labels, background, View items (viewport/) -----------------
-    QAction* Zoom_All;   // "Zoom_All" button, Ctrl+Home
-    QAction* Zoom_In;    // "Zoom_In" button, Ctrl+PgUp
-    QAction* Zoom_Out;   // "Zoom_Out" button, Ctrl+PgDn
-    void SFactor();      // ZoomStep from the scene scale
-    void ScaleRefresh(); // applies ZoomStep, re-sizes and re-colours the model
-    void Zoom_InExecute();
-    void Zoom_OutExecute();
-    void Zoom_AllExecute();
+    QAction* zoomAllAction; // "Zoom_All" button, Ctrl+Home
+    QAction* zoomInAction;  // "Zoom_In" button, Ctrl+PgUp
+    QAction* zoomOutAction; // "Zoom_Out" button, Ctrl+PgDn
+    void SFactor();         // ZoomStep from the scene scale
+    void ScaleRefresh();    // applies ZoomStep, re-sizes and re-colours the model
+    void zoomIn();
+    void zoomOut();
+    void zoomAll();
     // A wheel message anywhere in the window, then one call per notch towards or away from the
     // user.
-    void FormMouseWheel(const QPointF& globalPosition);
-    void FormMouseWheelDown();
-    void FormMouseWheelUp();
-    void XYGridRender(korv::scene::DirectCanvas& canvas);
-    void AxesRender(korv::scene::DirectCanvas& canvas);
-    void NNumberRender(korv::scene::DirectCanvas& canvas);
-    void ENumberRender(korv::scene::DirectCanvas& canvas);
-    void PB1Click(int scheme);             // the three background items, 0 to 2
-    void ViewItemClick(TMenuItem* sender); // View items v0 .. v8
-    void SpeedButton3Click();              // "Grid"
-    void SpeedButton17Click();             // "Eixos"
-    void SpeedButton2Click();              // "Cursor"
-    void GridXXChange();                   // both spacing fields
+    void prepareWheelZoom(const QPointF& globalPosition);
+    void wheelZoomTowards();
+    void wheelZoomAway();
+    void drawGrid(korv::scene::DirectCanvas& canvas);
+    void drawAxes(korv::scene::DirectCanvas& canvas);
+    void drawNodeNumbers(korv::scene::DirectCanvas& canvas);
+    void drawBarNumbers(korv::scene::DirectCanvas& canvas);
+    void useBackground(int scheme);            // the three background items, 0 to 2
+    void showViewItemLayer(TMenuItem* sender); // View items showNodesItem .. showBarOrientationItem
+    void showOrHideGrid();                     // "Grid"
+    void showOrHideAxes();                     // "Eixos"
+    void showOrHideCursor();                   // "Cursor"
+    void redrawGridSpacing();                  // both spacing fields
 
     // ---- Viewport input (viewport/) ---------------------------------------------------------
-    void GLSceneViewerMouseMove(QMouseEvent* event);
-    void GLSceneViewerMouseDown(QMouseEvent* event);
-    void GLSceneViewerPostRender(QPainter& canvas); // the cursor overlay
-    QTimer* GLCadencer1; // redraw pump: armed by input, repaints the viewport once
-    void GLCadencer1Progress();
-    void pi1MouseMove(); // over the tool panels: disarms the pump
+    void followPointer(QMouseEvent* event);
+    void clickInViewport(QMouseEvent* event);
+    void drawCursorOverlay(QPainter& canvas); // the cursor overlay
+    QTimer* redrawPump; // redraw pump: armed by input, repaints the viewport once
+    void pumpRedraw();
+    void disarmRedrawPump(); // over the tool panels: disarms the pump
 
     // ---- Tool panels, "Geometria" buttons, keyboard shortcuts (viewport/) -------------------
-    void pit1Click(TPanel* sender); // title bars: opens that panel
-    void Menu11Click(int panelIndex);
-    void SpeedButton12Click(); // scrolls the button column down
-    void SpeedButton13Click(); // scrolls it up
-    void pi1Resize();
-    void SpeedButton1Click(TToolButton* sender); // "Mouse", "Teclado", "Ponto"
-    void SpeedButton4Click();                    // " Snp Grd"
-    void SpeedButton8Click();                    // "Linha", "PLinha"
-    void KeyBoardEventsMessage(QKeyEvent* key);  // shortcuts, for every window
-    TToolButton* SpeedButton1;                   // "Mouse"
-    TToolButton* SpeedButton16;                  // "Teclado"
-    TToolButton* SpeedButton17;                  // "Eixos"
-    TToolButton* SpeedButton2;                   // "Cursor"
-    TToolButton* SpeedButton3;                   // "Grid"
-    TToolButton* SpeedButton4;                   // " Snp Grd"
-    TToolButton* SpeedButton5;                   // "Snp Pt"
-    TToolButton* SpeedButton6;                   // "Snp L", disabled
-    TToolButton* SpeedButton7;                   // "Ponto", disabled
-    TToolButton* SpeedButton26; // "Intersec"; down while the intersection mode is on
-    TToolButton* SpeedButton8;  // "Linha"
-    TToolButton* SpeedButton9;  // "PLinha"
-    TToolButton* SpeedButton10; // "Excluir"
-    TToolButton* SpeedButton11; // "Zoom_All"
-    TToolButton* SpeedButton14; // "Zoom_In"
-    TToolButton* SpeedButton15; // "Zoom_Out"
-    TToolButton* SpeedButton18; // end marker of the button column
-    TToolButton* SpeedButton12; // scroll button at the top of the column
-    TToolButton* SpeedButton13; // scroll button at the bottom of the column
+    void openToolPanel(TPanel* sender); // title bars: opens that panel
+    void showOrHidePanel(int panelIndex);
+    void showUpperButtons(); // scrolls the button column down
+    void showLowerButtons(); // scrolls it up
+    void fitGeometryButtons();
+    void endLineOrPick(TToolButton* sender); // "Mouse", "Teclado", "Ponto"
+    void keepGridSnapWithGrid();             // " Snp Grd"
+    void chooseLineTool();                   // "Linha", "PLinha"
+    void runShortcut(QKeyEvent* key);        // shortcuts, for every window
+    TToolButton* pickButton;                 // "Mouse"
+    TToolButton* keyboardButton;             // "Teclado"
+    TToolButton* axesButton;                 // "Eixos"
+    TToolButton* cursorButton;               // "Cursor"
+    TToolButton* gridButton;                 // "Grid"
+    TToolButton* gridSnapButton;             // " Snp Grd"
+    TToolButton* nodeSnapButton;             // "Snp Pt"
+    TToolButton* lineSnapButton;             // "Snp L", disabled
+    TToolButton* pointButton;                // "Ponto", disabled
+    TToolButton* intersectionButton;         // "Intersec"; down while the intersection mode is on
+    TToolButton* lineButton;                 // "Linha"
+    TToolButton* polylineButton;             // "PLinha"
+    TToolButton* deleteButton;               // "Excluir"
+    TToolButton* zoomAllButton;              // "Zoom_All"
+    TToolButton* zoomInButton;               // "Zoom_In"
+    TToolButton* zoomOutButton;              // "Zoom_Out"
+    TToolButton* columnEndMarker;            // end marker of the button column
+    TToolButton* upArrowButton;              // scroll button at the top of the column
+    TToolButton* downArrowButton;            // scroll button at the bottom of the column
     QButtonGroup* DrawingTools; // "Mouse", "Ponto", "Linha", "PLinha": exactly one down
 
     // ---- Bar drawing and deletion (editing/) ------------------------------------------------
     void NodeLine(qint32 Mode); // 0 segment, 1 piece of a split, 2 polyline segment
     void DelNodeLine(TElement* Element);
     void Intersec();           // splits bars where the newest one meets them
-    void SpeedButton10Click(); // "Excluir": deletes the selected bars
+    void deleteSelectedBars(); // "Excluir": deletes the selected bars
 
     // ---- Intersection mode, supports and hinges (editing/) ----------------------------------
-    void SpeedButton26Click(); // "Intersec": switches the intersection mode
-    // Supports panel "Vinculação" (pi4): for X, Y and the rotation a "Livre" / "Restrito" pair
-    // and the prescribed value, offered while "Restrito" is checked.
+    void switchIntersectionMode(); // "Intersec": switches the intersection mode
+    // Supports panel "Vinculação" (supportsPanel): for X, Y and the rotation a "Livre" / "Restrito"
+    // pair and the prescribed value, offered while "Restrito" is checked.
     QRadioButton *DXFree, *DXFix, *DYFree, *DYFix, *RZFree, *RZFix;
     QLineEdit *DXValue, *DYValue, *RZValue;
-    TToolButton* SpeedButton19; // "Aplicar": the supports onto the selected nodes
-    TToolButton* SpeedButton20; // "Limpar": the panel back to free and 0
-    void DXFreeClick();         // radio clicks of the three groups
-    void DYFreeClick();
-    void RZFreeClick();
-    void SpeedButton19Click();
-    void SpeedButton20Click();
-    void DXValueChange(QObject* Sender);               // an emptied value shows "0"
-    void DXValueKeyPress(QObject* Sender, QChar& Key); // numeric keys, negatives allowed
-    // Hinges panel "Rótulas" (pi8): four pattern buttons, exactly one down (no hinge, both ends,
-    // end node, start node); "Aplicar" gives the chosen pattern.
-    TToolButton *SpeedButton21, *SpeedButton22, *SpeedButton23, *SpeedButton24;
+    TToolButton* applySupportsButton; // "Aplicar": the supports onto the selected nodes
+    TToolButton* clearSupportsButton; // "Limpar": the panel back to free and 0
+    void showXRestraint();            // radio clicks of the three groups
+    void showYRestraint();
+    void showRotationRestraint();
+    void applySupports();
+    void clearSupportsPanel();
+    void showZeroWhenEmpty(QObject* Sender);            // an emptied value shows "0"
+    void filterSupportKey(QObject* Sender, QChar& Key); // numeric keys, negatives allowed
+    // Hinges panel "Rótulas" (hingesPanel): four pattern buttons, exactly one down (no hinge, both
+    // ends, end node, start node); "Aplicar" gives the chosen pattern.
+    TToolButton *noHingeButton, *bothEndsHingeButton, *endNodeHingeButton, *startNodeHingeButton;
     QButtonGroup* HingePatterns;
-    TToolButton* SpeedButton25; // "Aplicar": the hinges onto the selected bars
-    void SpeedButton21Click(HingePattern pattern);
-    void SpeedButton25Click();
+    TToolButton* applyHingesButton; // "Aplicar": the hinges onto the selected bars
+    void chooseHingePattern(HingePattern pattern);
+    void applyHinges();
 
     // ---- Property editor (editing/) ---------------------------------------------------------
     // One editor for the five property panels, moved by the tool-panel column into the one that
     // opens. Its parts, top to bottom: action tree, load type, item list, reference system,
     // name and value fields, basic load case with "Confirma" and "Cancela".
-    TPanel* MBase;
-    QTreeWidget* TreeView1; // "Novo" 0, "Editar" 1, "Excluir" 2, "Aplicar na seleção" 3,
-                            // "Aplicar para todos" 4 (the action number in each item's data)
-    TPanel* PRadio1;        // load type of a distributed load
-    QLabel* LRadio1;
-    QRadioButton* RadioButton1; // "Uniforme"
-    QRadioButton* RadioButton2; // "Linear"
-    TPanel* PCombo;
-    QComboBox* ComboBox1; // "Selecione um item..." and the names of the open panel's list
-    TPanel* PRadio2;      // reference system of a distributed load
-    QLabel* LRadio2;
-    QRadioButton* RadioButton3; // "Global"
-    QRadioButton* RadioButton4; // "Local"
-    TPanel* PEdit;
-    TPropertyEdit* LE1;                   // "Nome"
-    TPropertyEdit *LE2, *LE3, *LE4, *LE5; // values, labelled for the open panel
-    TPanel* PBtn;
-    TPanel* PGroup;       // basic load case selector "Carreg. Básico:" (its label and GValue)
-    TSpinEdit* GValue;    // basic load case of loads and temperature effects, 1 to 20
-    TToolButton* SB9;     // "Confirma", in two stages (editorState.stage)
-    TToolButton* SB10;    // "Cancela"
-    int MBaseAction = -1; // action of the last action click; -1 on the bare tree
+    TPanel* propertyEditor;
+    QTreeWidget* actionTree; // "Novo" 0, "Editar" 1, "Excluir" 2, "Aplicar na seleção" 3,
+                             // "Aplicar para todos" 4 (the action number in each item's data)
+    TPanel* loadShapePart;   // load type of a distributed load
+    QLabel* loadShapeLabel;
+    QRadioButton* uniformButton; // "Uniforme"
+    QRadioButton* linearButton;  // "Linear"
+    TPanel* itemListPart;
+    QComboBox* itemList; // "Selecione um item..." and the names of the open panel's list
+    TPanel* axesPart;    // reference system of a distributed load
+    QLabel* axesLabel;
+    QRadioButton* globalButton; // "Global"
+    QRadioButton* localButton;  // "Local"
+    TPanel* fieldsPart;
+    TPropertyEdit* nameField; // "Nome"
+    TPropertyEdit *firstValueField, *secondValueField, *thirdValueField,
+        *fourthValueField; // values, labelled for the open panel
+    TPanel* buttonsPart;
+    TPanel*
+        loadCasePart; // basic load case selector "Carreg. Básico:" (its label and loadCaseSelector)
+    TSpinEdit* loadCaseSelector; // basic load case of loads and temperature effects, 1 to 20
+    TToolButton* confirmButton;  // "Confirma", in two stages (editorState.stage)
+    TToolButton* cancelButton;   // "Cancela"
+    int chosenAction = -1;       // action of the last action click; -1 on the bare tree
     void CreatePropertyEditor();
     // Moves the editor into the opened panel when it is one of the five property panels, resets
     // it and labels its fields for the panel.
     void HostPropertyEditor(int panelIndex);
-    void ClearMBase();
-    void TreeView1Click(QObject* Sender); // an action click, or back to the bare tree
-    void SB9Click();
-    void SB10Click();
-    void RadioButton1Click();
-    void RadioButton3Click();
+    void resetPropertyEditor();
+    void chooseAction(QObject* Sender); // an action click, or back to the bare tree
+    void confirmPropertyEdit();
+    void cancelPropertyEdit();
+    void takeLoadShape();
+    void takeLoadAxes();
 
     // ---- Analysis run: solver runs and the result store (analysis/) -------------------------
     // "Processar": the whole analysis of the model, from the model check to result view.
-    void ToolButton9Click();
+    void processModel();
     void ExecProcess();
     // 0 when the model may be processed; -1 with the reason in ErrorText.
     int CheckModel();
@@ -448,26 +459,26 @@ public:
     ProcessingReport Report; // the processing report's text
 
     // ---- Processing report (results/) -------------------------------------------------------
-    void WordFile();          // clears the report and writes its data part, before the runs
-    void WordResult();        // appends the support reactions and bar end forces, after them
-    void ToolButton20Click(); // "Relatório de Processamento": opens the report viewer
+    void WordFile();   // clears the report and writes its data part, before the runs
+    void WordResult(); // appends the support reactions and bar end forces, after them
+    void openReport(); // "Relatório de Processamento": opens the report viewer
 
     // ---- Result view and edit view, result drawings (results/) ------------------------------
     void ResultMode(); // enters result view at the end of a processing run
     void EditMode();   // back to edit view: "Editar Estrutura", New, Open, fatal processing error
     // Redraws every bar's result lines and the legend for `kind`, which becomes the display kind.
-    void ToolButton11Click(DisplayKind kind);
-    void ToolButton17Click(); // "Editar Estrutura"
-    void v9Click();           // "Posição Final"
-    void v10Click();          // "Diagrama de Esforços"
-    void v11Click();          // "Diagrama de Cores"
+    void redrawResultDiagrams(DisplayKind kind);
+    void backToEditView();    // "Editar Estrutura"
+    void showFinalPosition(); // "Posição Final"
+    void showForceDiagram();  // "Diagrama de Esforços"
+    void showColourDiagram(); // "Diagrama de Cores"
 
     // ---- DXF import, DXF export and picture export (exchange/) -------------------------------
-    void ImportarDXF1Click();       // "Importar DXF" and its tool button: lines become bars
-    void Button1Click();            // "gerar dxf": the drawing into the DXF text window
-    void Panel4Click();             // the DXF text window with the text it holds
-    void readeTransferncia1Click(); // the viewport's picture onto the clipboard
-    void ArquivoBMP1Click();        // the viewport's picture into a bitmap file
+    void importDxf();              // "Importar DXF" and its tool button: lines become bars
+    void exportDxfText();          // "gerar dxf": the drawing into the DXF text window
+    void showDxfTextWindow();      // the DXF text window with the text it holds
+    void copyPictureToClipboard(); // the viewport's picture onto the clipboard
+    void savePictureAsBitmap();    // the viewport's picture into a bitmap file
 
 protected:
     void showEvent(QShowEvent* event) override;

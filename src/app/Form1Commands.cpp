@@ -7,16 +7,15 @@
 // the commands it builds.
 void TForm1::ConnectCommands() {
     using korv::connectCommand;
-    connectCommand(Sair1, &QAction::triggered, this, &TForm1::Sair1Click);
-    connectCommand(ToolButton5, &QToolButton::clicked, this, &TForm1::Sair1Click);
-    connectCommand(Crditos1, &QAction::triggered, this, &TForm1::Crditos1Click);
-    connectCommand(CombinaesdeCarregamentos1, &QAction::triggered, this,
-                   &TForm1::CombinaesdeCarregamentos1Click);
-    connectCommand(CarregamentosBsicos1, &QAction::triggered, this,
-                   &TForm1::CarregamentosBsicos1Click);
-    connectCommand(DadosdoModelo1, &QAction::triggered, this, &TForm1::DadosdoModelo1Click);
-    connectCommand(NLG, &QAction::triggered, this, &TForm1::NLGClick);
-    connectCommand(DefeitoAleatrio1, &QAction::triggered, this, &TForm1::DefeitoAleatrio1Click);
+    connectCommand(exitItem, &QAction::triggered, this, &TForm1::exitProgram);
+    connectCommand(exitButton, &QToolButton::clicked, this, &TForm1::exitProgram);
+    connectCommand(creditsItem, &QAction::triggered, this, &TForm1::openCredits);
+    connectCommand(combinationTableItem, &QAction::triggered, this, &TForm1::openCombinationTable);
+    connectCommand(basicLoadCaseTableItem, &QAction::triggered, this,
+                   &TForm1::openBasicLoadCaseTable);
+    connectCommand(projectDataItem, &QAction::triggered, this, &TForm1::openProjectData);
+    connectCommand(nonLinearItem, &QAction::triggered, this, &TForm1::takeAnalysisTypeFromItem);
+    connectCommand(imperfectionsItem, &QAction::triggered, this, &TForm1::openImperfections);
 
     ConnectViewportCommands();
     ConnectEditingCommands();

@@ -6,22 +6,22 @@
 #include "app/ImperfectionsDialog.h"
 #include "app/ProjectDataDialog.h"
 
-void TForm1::CombinaesdeCarregamentos1Click() {
+void TForm1::openCombinationTable() {
     Form5->editLoadCases();
 }
 
-void TForm1::CarregamentosBsicos1Click() {
+void TForm1::openBasicLoadCaseTable() {
     Form6->editLoadCases();
 }
 
-void TForm1::DadosdoModelo1Click() {
+void TForm1::openProjectData() {
     Form8->editHeading();
 }
 
-void TForm1::NLGClick() {
-    analysisType = NLG->isChecked() ? AnalysisType::NonLinear : AnalysisType::Linear;
+void TForm1::takeAnalysisTypeFromItem() {
+    analysisType = nonLinearItem->isChecked() ? AnalysisType::NonLinear : AnalysisType::Linear;
 }
 
-void TForm1::DefeitoAleatrio1Click() {
+void TForm1::openImperfections() {
     Form11->exec();
 }

@@ -25,79 +25,81 @@ TMenuItem* CheckItem(QMenu* menu, const QString& caption) {
 void TForm1::CreateMenus() {
     QMenuBar* bar = menuBar();
 
-    Arquivo1 = bar->addMenu("Arquivo");
-    Novo1 = Item(Arquivo1, "Novo");
-    Abrir1 = Item(Arquivo1, "Abrir");
-    Arquivo1->addSeparator();
-    Slvar1 = Item(Arquivo1, "Salvar");
-    Salvarcomo1 = Item(Arquivo1, "Salvar como");
-    Arquivo1->addSeparator();
-    ImportarDXF1 = Item(Arquivo1, "Importar DXF");
-    Arquivo1->addSeparator();
-    Fechar1 = Item(Arquivo1, "Fechar");
-    Fechar1->setEnabled(false);
-    Sair1 = Item(Arquivo1, "Sair");
+    fileMenu = bar->addMenu("Arquivo");
+    newItem = Item(fileMenu, "Novo");
+    openItem = Item(fileMenu, "Abrir");
+    fileMenu->addSeparator();
+    saveItem = Item(fileMenu, "Salvar");
+    saveAsItem = Item(fileMenu, "Salvar como");
+    fileMenu->addSeparator();
+    importDxfItem = Item(fileMenu, "Importar DXF");
+    fileMenu->addSeparator();
+    closeItem = Item(fileMenu, "Fechar");
+    closeItem->setEnabled(false);
+    exitItem = Item(fileMenu, "Sair");
 
-    Opes1 = bar->addMenu("Opções");
-    Janela1 = Opes1->addMenu("Janela");
+    optionsMenu = bar->addMenu("Opções");
+    backgroundMenu = optionsMenu->addMenu("Janela");
     Backgrounds = new QActionGroup(this);
     Backgrounds->setExclusive(true);
-    PB1 = Item(Janela1, "Fundo Branco");
-    FundoPreto1 = Item(Janela1, "Fundo Preto");
-    FundoFormulrio1 = Item(Janela1, "Fundo Formulário");
-    for (TMenuItem* item : {PB1, FundoPreto1, FundoFormulrio1}) {
+    whiteBackgroundItem = Item(backgroundMenu, "Fundo Branco");
+    blackBackgroundItem = Item(backgroundMenu, "Fundo Preto");
+    windowBackgroundItem = Item(backgroundMenu, "Fundo Formulário");
+    for (TMenuItem* item : {whiteBackgroundItem, blackBackgroundItem, windowBackgroundItem}) {
         item->setCheckable(true);
         Backgrounds->addAction(item);
     }
-    PB1->setChecked(true);
-    ExportarTela1 = Opes1->addMenu("Exportar Tela");
-    readeTransferncia1 = Item(ExportarTela1, "Área de Transferência");
-    ArquivoBMP1 = Item(ExportarTela1, "Formato BMP");
-    Opes1->addSeparator();
-    CombinaesdeCarregamentos1 = Item(Opes1, "Combinações");
-    CarregamentosBsicos1 = Item(Opes1, "Carregamentos Básicos");
-    DadosdoModelo1 = Item(Opes1, "Dados do Projeto");
-    NLG = Item(Opes1, "NLG");
-    NLG->setCheckable(true);
-    NLG->setVisible(false);
+    whiteBackgroundItem->setChecked(true);
+    exportScreenMenu = optionsMenu->addMenu("Exportar Tela");
+    clipboardItem = Item(exportScreenMenu, "Área de Transferência");
+    bitmapFileItem = Item(exportScreenMenu, "Formato BMP");
+    optionsMenu->addSeparator();
+    combinationTableItem = Item(optionsMenu, "Combinações");
+    basicLoadCaseTableItem = Item(optionsMenu, "Carregamentos Básicos");
+    projectDataItem = Item(optionsMenu, "Dados do Projeto");
+    nonLinearItem = Item(optionsMenu, "NLG");
+    nonLinearItem->setCheckable(true);
+    nonLinearItem->setVisible(false);
 
-    Visualizar1 = bar->addMenu("Visualizar");
-    v0 = CheckItem(Visualizar1, "Nós");
-    v1 = CheckItem(Visualizar1, "Elementos");
-    v2 = CheckItem(Visualizar1, "Número dos Nós");
-    v3 = CheckItem(Visualizar1, "Número dos Elementos");
-    v4 = CheckItem(Visualizar1, "Vinculação");
-    v5 = CheckItem(Visualizar1, "Rótulas");
-    v6 = CheckItem(Visualizar1, "Carregamento Concentrado");
-    v7 = CheckItem(Visualizar1, "Carregamento Distribuído");
-    v8 = CheckItem(Visualizar1, "Orientação dos Elementos");
-    Visualizar1->addSeparator();
-    v9 = CheckItem(Visualizar1, "Posição Final");
-    v10 = CheckItem(Visualizar1, "Diagrama de Esforços");
-    v11 = CheckItem(Visualizar1, "Diagrama de Cores");
+    viewMenu = bar->addMenu("Visualizar");
+    showNodesItem = CheckItem(viewMenu, "Nós");
+    showBarsItem = CheckItem(viewMenu, "Elementos");
+    showNodeNumbersItem = CheckItem(viewMenu, "Número dos Nós");
+    showBarNumbersItem = CheckItem(viewMenu, "Número dos Elementos");
+    showSupportsItem = CheckItem(viewMenu, "Vinculação");
+    showHingesItem = CheckItem(viewMenu, "Rótulas");
+    showNodalLoadsItem = CheckItem(viewMenu, "Carregamento Concentrado");
+    showDistributedLoadsItem = CheckItem(viewMenu, "Carregamento Distribuído");
+    showBarOrientationItem = CheckItem(viewMenu, "Orientação dos Elementos");
+    viewMenu->addSeparator();
+    showFinalPositionItem = CheckItem(viewMenu, "Posição Final");
+    showForceDiagramItem = CheckItem(viewMenu, "Diagrama de Esforços");
+    showColourDiagramItem = CheckItem(viewMenu, "Diagrama de Cores");
 
-    Menus1 = bar->addMenu("Menus");
-    TMenuItem** items[] = {&Menu11, &Menu21, &Menu31, &Menu41, &Menu51, &Menu61, &Menu71, &Menu81};
+    panelsMenu = bar->addMenu("Menus");
+    TMenuItem** items[] = {&geometryPanelItem,    &materialsPanelItem,  &sectionsPanelItem,
+                           &supportsPanelItem,    &nodalLoadsPanelItem, &distributedLoadsPanelItem,
+                           &temperaturePanelItem, &hingesPanelItem};
     for (int i = 0; i < ToolPanelCount; ++i)
-        *items[i] = CheckItem(Menus1, ToolPanelCaptions[i]);
+        *items[i] = CheckItem(panelsMenu, ToolPanelCaptions[i]);
 
-    Relatrio1 = bar->addMenu("Relatório");
-    QMenu* basic = Relatrio1->addMenu("Carregamentos Básicos");
-    CBD = CheckItem(basic, "Deslocamentos Nodais");
-    CBR = CheckItem(basic, "Reações de Apoio");
-    CBE = CheckItem(basic, "Esforços nas Barras");
-    QMenu* combinations = Relatrio1->addMenu("Combinações de Carregamentos");
-    CCBD = CheckItem(combinations, "Deslocamentos Nodais");
-    CCBR = CheckItem(combinations, "Reações de Apoio");
-    CCBE = CheckItem(combinations, "Esforços nas Barras");
+    reportMenu = bar->addMenu("Relatório");
+    QMenu* basic = reportMenu->addMenu("Carregamentos Básicos");
+    basicDisplacementsItem = CheckItem(basic, "Deslocamentos Nodais");
+    basicReactionsItem = CheckItem(basic, "Reações de Apoio");
+    basicBarForcesItem = CheckItem(basic, "Esforços nas Barras");
+    QMenu* combinations = reportMenu->addMenu("Combinações de Carregamentos");
+    combinationDisplacementsItem = CheckItem(combinations, "Deslocamentos Nodais");
+    combinationReactionsItem = CheckItem(combinations, "Reações de Apoio");
+    combinationBarForcesItem = CheckItem(combinations, "Esforços nas Barras");
 
-    Sobre1 = bar->addMenu("Sobre");
-    Crditos1 = Item(Sobre1, "Créditos");
+    aboutMenu = bar->addMenu("Sobre");
+    creditsItem = Item(aboutMenu, "Créditos");
 
-    NLG1 = bar->addMenu("NLG");
-    NLG1->menuAction()->setVisible(false);
-    DefeitoAleatrio1 = Item(NLG1, "Imperfeições Aleatórias");
-    PassosdeCarga1 = Item(NLG1, "Passos de Carga");
-    DivisodaCarga1 = Item(NLG1, "Divisão da Carga");
-    ResultadosNodais1 = Item(NLG1, "Resultados Nodais");
+    nonLinearMenu = bar->addMenu("NLG");
+    nonLinearMenu->menuAction()->setVisible(false);
+    imperfectionsItem = Item(nonLinearMenu, "Imperfeições Aleatórias");
+    loadStepsItem = Item(nonLinearMenu, "Passos de Carga");
+    loadDivisionItem = Item(nonLinearMenu, "Divisão da Carga");
+    nodalResultsItem = Item(nonLinearMenu, "Resultados Nodais");
 }

@@ -11,8 +11,8 @@ using namespace korv::scene;
 // The scene: the world origin DummyBase holds the pick outline and the drawing group, which holds
 // one group per kind of object. Groups later in the list are drawn over earlier ones.
 void TForm1::CreateScene() {
-    GLScene1 = std::make_unique<Scene>();
-    DummyBase = GLScene1->root().add<Group>();
+    modelScene = std::make_unique<Scene>();
+    DummyBase = modelScene->root().add<Group>();
     DirectGroup = DummyBase->add<Group>();
 
     XYGrid = DirectGroup->add<DirectLayer>();
@@ -45,8 +45,8 @@ void TForm1::CreateScene() {
     ZRect->setVisible(false);
 
     // The rubber band and the pick outline follow the pointer; the rest stays as it was drawn.
-    GLScene1->setChangingFrom(LineBase);
-    GLSceneViewer->setScene(GLScene1.get());
+    modelScene->setChangingFrom(LineBase);
+    GLSceneViewer->setScene(modelScene.get());
     GLSceneViewer->setBackgroundColor(Qt::white);
 
     Model.Nodes = Nodes;

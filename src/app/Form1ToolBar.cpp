@@ -55,24 +55,25 @@ QLineEdit* SpacingField(QWidget* bar) {
 } // namespace
 
 void TForm1::CreateToolBar() {
-    ToolBar1 = new TPanel(ClientArea);
-    auto* row = new QHBoxLayout(ToolBar1);
+    toolBar = new TPanel(ClientArea);
+    auto* row = new QHBoxLayout(toolBar);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(1);
 
-    ToolButton1 = Button(ToolBar1, "Novo", ToolIcons::Icon(Picture::New));
-    ToolButton2 = Button(ToolBar1, "Abrir", ToolIcons::Icon(Picture::Open));
-    ToolButton3 = Button(ToolBar1, "Salvar", ToolIcons::Icon(Picture::Save));
-    ToolButton4 = Button(ToolBar1, "Print Setup", ToolIcons::Icon(Picture::PrintSetup));
-    ToolButton4->setEnabled(false);
-    Separator(ToolBar1);
-    ToolButton21 = Button(ToolBar1, QString(), ToolIcons::Icon(Picture::ImportDxf));
-    ToolButton9 = Button(ToolBar1, "Processar", ToolIcons::Icon(Picture::Process));
+    newButton = Button(toolBar, "Novo", ToolIcons::Icon(Picture::New));
+    openButton = Button(toolBar, "Abrir", ToolIcons::Icon(Picture::Open));
+    saveButton = Button(toolBar, "Salvar", ToolIcons::Icon(Picture::Save));
+    printSetupButton = Button(toolBar, "Print Setup", ToolIcons::Icon(Picture::PrintSetup));
+    printSetupButton->setEnabled(false);
+    Separator(toolBar);
+    importDxfButton = Button(toolBar, QString(), ToolIcons::Icon(Picture::ImportDxf));
+    processButton = Button(toolBar, "Processar", ToolIcons::Icon(Picture::Process));
 
-    ToolButton8 = Separator(ToolBar1);
-    ToolButton17 = Button(ToolBar1, "Editar Estrutura", ToolIcons::Icon(Picture::EditStructure));
-    ToolButton20 = Button(ToolBar1, "Relatório de Processamento", ToolIcons::Icon(Picture::Report));
-    ToolButton18 = Separator(ToolBar1);
+    editStructureSeparator = Separator(toolBar);
+    editStructureButton =
+        Button(toolBar, "Editar Estrutura", ToolIcons::Icon(Picture::EditStructure));
+    reportButton = Button(toolBar, "Relatório de Processamento", ToolIcons::Icon(Picture::Report));
+    kindSeparator = Separator(toolBar);
 
     KindButtons = new QButtonGroup(this);
     KindButtons->setExclusive(true);
@@ -81,49 +82,53 @@ void TForm1::CreateToolBar() {
         const char* hint;
         const char* glyph;
     } kinds[] = {
-        {&ToolButton11, "Deslocamento X", "Dx"}, {&ToolButton16, "Deslocamento Y", "Dy"},
-        {&ToolButton19, "Rotação", "Rz"},        {&ToolButton12, "Força Normal", "N"},
-        {&ToolButton13, "Força Cortante", "V"},  {&ToolButton14, "Momento Fletor", "M"},
+        {&displacementXButton, "Deslocamento X", "Dx"},
+        {&displacementYButton, "Deslocamento Y", "Dy"},
+        {&rotationButton, "Rotação", "Rz"},
+        {&normalForceButton, "Força Normal", "N"},
+        {&shearForceButton, "Força Cortante", "V"},
+        {&bendingMomentButton, "Momento Fletor", "M"},
     };
     for (const auto& kind : kinds) {
-        TToolButton* button = Button(ToolBar1, kind.hint, ToolIcons::Glyph(kind.glyph));
+        TToolButton* button = Button(toolBar, kind.hint, ToolIcons::Glyph(kind.glyph));
         button->setCheckable(true);
         KindButtons->addButton(button);
         *kind.button = button;
     }
 
-    Panel1 = CaptionBox(ToolBar1, "  Combinação:", 150);
-    SpinEdit1 = new TSpinEdit(Panel1, 1, 20, 1);
-    SpinEdit1->setGeometry(95, 3, 50, 24);
-    Panel5 = CaptionBox(ToolBar1, " Fator de Escala:", 140);
-    TrackBar1 = new TTrackBar(Qt::Horizontal, ToolBar1);
-    TrackBar1->setRange(0, 100);
-    TrackBar1->setValue(10);
-    TrackBar1->setTickInterval(50);
-    TrackBar1->setTickPosition(QSlider::TicksBelow);
-    TrackBar1->setSingleStep(0);
-    TrackBar1->setPageStep(0);
-    TrackBar1->setFixedSize(150, ButtonSize);
-    row->addWidget(TrackBar1);
+    combinationBox = CaptionBox(toolBar, "  Combinação:", 150);
+    combinationSelector = new TSpinEdit(combinationBox, 1, 20, 1);
+    combinationSelector->setGeometry(95, 3, 50, 24);
+    scaleBox = CaptionBox(toolBar, " Fator de Escala:", 140);
+    scaleSlider = new TTrackBar(Qt::Horizontal, toolBar);
+    scaleSlider->setRange(0, 100);
+    scaleSlider->setValue(10);
+    scaleSlider->setTickInterval(50);
+    scaleSlider->setTickPosition(QSlider::TicksBelow);
+    scaleSlider->setSingleStep(0);
+    scaleSlider->setPageStep(0);
+    scaleSlider->setFixedSize(150, ButtonSize);
+    row->addWidget(scaleSlider);
 
-    Separator(ToolBar1);
-    CaptionBox(ToolBar1, "Grid X", 42);
-    GridXX = SpacingField(ToolBar1);
-    CaptionBox(ToolBar1, "Grid Y", 42);
-    GridYY = SpacingField(ToolBar1);
-    Button1 = new QPushButton("gerar dxf", ToolBar1);
-    row->addWidget(Button1);
-    Separator(ToolBar1);
-    ToolButton5 = Button(ToolBar1, "Sair", ToolIcons::Icon(Picture::Exit));
+    Separator(toolBar);
+    CaptionBox(toolBar, "Grid X", 42);
+    GridXX = SpacingField(toolBar);
+    CaptionBox(toolBar, "Grid Y", 42);
+    GridYY = SpacingField(toolBar);
+    dxfExportButton = new QPushButton("gerar dxf", toolBar);
+    row->addWidget(dxfExportButton);
+    Separator(toolBar);
+    exitButton = Button(toolBar, "Sair", ToolIcons::Icon(Picture::Exit));
     row->addStretch(1);
 
     // Result view shows these; the frame starts in edit view.
     for (QWidget* resultControl : std::initializer_list<QWidget*>{
-             ToolButton8, ToolButton17, ToolButton20, ToolButton18, ToolButton11, ToolButton16,
-             ToolButton19, ToolButton12, ToolButton13, ToolButton14, Panel1, Panel5, TrackBar1})
+             editStructureSeparator, editStructureButton, reportButton, kindSeparator,
+             displacementXButton, displacementYButton, rotationButton, normalForceButton,
+             shearForceButton, bendingMomentButton, combinationBox, scaleBox, scaleSlider})
         resultControl->hide();
-    Button1->hide();
+    dxfExportButton->hide();
 
-    SetHeight(ToolBar1, ButtonSize + 6);
-    SetAlign(ToolBar1, TAlign::alTop);
+    SetHeight(toolBar, ButtonSize + 6);
+    SetAlign(toolBar, TAlign::alTop);
 }

@@ -23,21 +23,26 @@ void Colour(QWidget* panel, const QColor& background, const QColor& text = Qt::b
 } // namespace
 
 void TForm1::CreateToolPanels() {
-    pbg = new TPanel(ClientArea);
-    pbg->setFrameStyle(QFrame::NoFrame);
-    new AlignLayout(pbg);
+    panelColumn = new TPanel(ClientArea);
+    panelColumn->setFrameStyle(QFrame::NoFrame);
+    new AlignLayout(panelColumn);
 
-    Image2 = new QLabel(pbg);
-    Image2->setAlignment(Qt::AlignCenter);
-    Image2->setPixmap(QPixmap(StartDir + "/images/acronym.bmp"));
-    SetAlign(Image2, TAlign::alClient);
+    acronymPicture = new QLabel(panelColumn);
+    acronymPicture->setAlignment(Qt::AlignCenter);
+    acronymPicture->setPixmap(QPixmap(StartDir + "/images/acronym.bmp"));
+    SetAlign(acronymPicture, TAlign::alClient);
 
-    TPanel** bodies[] = {&pi1, &pi2, &pi3, &pi4, &pi5, &pi6, &pi7, &pi8};
-    TPanel** titles[] = {&pit1, &pit2, &pit3, &pit4, &pit5, &pit6, &pit7, &pit8};
-    TPanel** separators[] = {&linha1, &linha2, &linha3, &linha4,
-                             &linha5, &linha6, &linha7, &linha8};
+    TPanel** bodies[] = {&geometryPanel,    &materialsPanel,  &sectionsPanel,
+                         &supportsPanel,    &nodalLoadsPanel, &distributedLoadsPanel,
+                         &temperaturePanel, &hingesPanel};
+    TPanel** titles[] = {&geometryTitle,    &materialsTitle,  &sectionsTitle,
+                         &supportsTitle,    &nodalLoadsTitle, &distributedLoadsTitle,
+                         &temperatureTitle, &hingesTitle};
+    TPanel** separators[] = {
+        &geometrySeparator,   &materialsSeparator,        &sectionsSeparator,    &supportsSeparator,
+        &nodalLoadsSeparator, &distributedLoadsSeparator, &temperatureSeparator, &hingesSeparator};
     for (int i = 0; i < ToolPanelCount; ++i) {
-        auto* body = new TPanel(pbg);
+        auto* body = new TPanel(panelColumn);
         body->setFrameStyle(QFrame::NoFrame);
         new AlignLayout(body);
         auto* title = new TPanel(body, ToolPanelCaptions[i]);
@@ -60,20 +65,20 @@ void TForm1::CreateToolPanels() {
     }
 
     // As designed: "Geometria" open, the other titles stacked at the bottom.
-    SetAlign(pi1, TAlign::alClient);
-    linha1->hide();
+    SetAlign(geometryPanel, TAlign::alClient);
+    geometrySeparator->hide();
     for (int i = 1; i < ToolPanelCount; ++i) {
         SetHeight(MenuBodies[i], CollapsedHeight);
         SetAlign(MenuBodies[i], TAlign::alBottom);
     }
 
-    SetWidth(pbg, ColumnWidth);
-    SetAlign(pbg, TAlign::alLeft);
-    Splitter1 = new QWidget(ClientArea);
-    Splitter1->setCursor(Qt::SplitHCursor);
-    SetWidth(Splitter1, 3);
-    SetAlign(Splitter1, TAlign::alLeft);
-    Splitter1->hide();
+    SetWidth(panelColumn, ColumnWidth);
+    SetAlign(panelColumn, TAlign::alLeft);
+    columnSplitter = new QWidget(ClientArea);
+    columnSplitter->setCursor(Qt::SplitHCursor);
+    SetWidth(columnSplitter, 3);
+    SetAlign(columnSplitter, TAlign::alLeft);
+    columnSplitter->hide();
 
     CreatePropertyEditor();
 }

@@ -12,70 +12,70 @@
 #include <QTextEdit>
 
 void TForm1::CreateViewport() {
-    Image1 = new QLabel(ClientArea);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(StartDir + "/images/logo.bmp"));
-    SetAlign(Image1, TAlign::alClient);
+    logoPicture = new QLabel(ClientArea);
+    logoPicture->setAlignment(Qt::AlignCenter);
+    logoPicture->setPixmap(QPixmap(StartDir + "/images/logo.bmp"));
+    SetAlign(logoPicture, TAlign::alClient);
 
-    PDraw = new TPanel(ClientArea);
-    PDraw->setFrameStyle(QFrame::NoFrame);
-    new AlignLayout(PDraw);
-    StatusBar = new TStatusBar(PDraw, 250);
+    viewportPanel = new TPanel(ClientArea);
+    viewportPanel->setFrameStyle(QFrame::NoFrame);
+    new AlignLayout(viewportPanel);
+    StatusBar = new TStatusBar(viewportPanel, 250);
     SetAlign(StatusBar, TAlign::alBottom);
-    PView = new TPanel(PDraw);
-    PView->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    new AlignLayout(PView);
-    SetAlign(PView, TAlign::alClient);
-    SetAlign(PDraw, TAlign::alClient);
+    viewerPanel = new TPanel(viewportPanel);
+    viewerPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    new AlignLayout(viewerPanel);
+    SetAlign(viewerPanel, TAlign::alClient);
+    SetAlign(viewportPanel, TAlign::alClient);
 
-    GLSceneViewer = new korv::scene::Viewer(PView);
+    GLSceneViewer = new korv::scene::Viewer(viewerPanel);
     GLSceneViewer->setCursor(Qt::BlankCursor);
     SetAlign(GLSceneViewer, TAlign::alClient);
 
-    MSG = new QTextEdit(ClientArea);
-    MSG->setReadOnly(true);
-    MSG->setFixedSize(249, 73);
-    MSG->setAlignment(Qt::AlignCenter);
-    MSG->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    MSG->setLineWidth(2);
-    MSG->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSG->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette face = MSG->palette();
+    progressText = new QTextEdit(ClientArea);
+    progressText->setReadOnly(true);
+    progressText->setFixedSize(249, 73);
+    progressText->setAlignment(Qt::AlignCenter);
+    progressText->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    progressText->setLineWidth(2);
+    progressText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    progressText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette face = progressText->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
-    MSG->setPalette(face);
-    KeepColoursWhenDisabled(MSG);
-    MSG->hide();
+    progressText->setPalette(face);
+    KeepColoursWhenDisabled(progressText);
+    progressText->hide();
 }
 
 void TForm1::CreateLegend() {
     // Sky blue, as the legend of a result display stands out from the panels it replaces.
-    Legenda = new TPanel(ClientArea);
-    Legenda->setFrameStyle(QFrame::NoFrame);
-    QPalette sky = Legenda->palette();
+    legend = new TPanel(ClientArea);
+    legend->setFrameStyle(QFrame::NoFrame);
+    QPalette sky = legend->palette();
     sky.setColor(QPalette::Window, QColor(166, 202, 240));
-    Legenda->setPalette(sky);
-    KeepColoursWhenDisabled(Legenda);
-    Legenda->resize(151, 553);
+    legend->setPalette(sky);
+    KeepColoursWhenDisabled(legend);
+    legend->resize(151, 553);
 
-    VarName = new QLabel("Legenda", Legenda);
-    VarName->setGeometry(0, 16, 151, 20);
-    VarName->setAlignment(Qt::AlignCenter);
-    SetFontPixels(VarName, 13);
+    legendCaption = new QLabel("Legenda", legend);
+    legendCaption->setGeometry(0, 16, 151, 20);
+    legendCaption->setAlignment(Qt::AlignCenter);
+    SetFontPixels(legendCaption, 13);
 
     // Blue at the top (largest value) to red at the bottom (smallest).
     const QColor swatches[9] = {{0, 0, 255},   {0, 127, 255}, {0, 255, 255},
                                 {0, 255, 127}, {0, 255, 0},   {127, 255, 0},
                                 {255, 255, 0}, {255, 127, 0}, {255, 0, 0}};
     for (int j = 0; j < 9; ++j) {
-        L[j] = new QFrame(Legenda);
+        L[j] = new QFrame(legend);
         L[j]->setGeometry(12, 50 + 24 * j, 24, 24);
         QPalette fill = L[j]->palette();
         fill.setColor(QPalette::Window, swatches[j]);
         L[j]->setPalette(fill);
         L[j]->setAutoFillBackground(true);
-        LV[j] = new QLabel(Legenda);
+        LV[j] = new QLabel(legend);
         LV[j]->setGeometry(40, 56 + 24 * j, 108, 14);
         SetFontPixels(LV[j], 12);
     }
-    Legenda->hide();
+    legend->hide();
 }

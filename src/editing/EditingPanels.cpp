@@ -6,8 +6,8 @@
 #include <QToolButton>
 
 void ConnectSplittingSupportsAndHinges(TForm1& form) {
-    korv::connectCommand(form.SpeedButton26, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton26Click);
+    korv::connectCommand(form.intersectionButton, &QToolButton::clicked, &form,
+                         &TForm1::switchIntersectionMode);
     CreateSupportsPanel(form);
     CreateHingesPanel(form);
 }

@@ -55,13 +55,13 @@ bool HasNoneToClear(PropertyPanel panel) {
 } // namespace
 
 void ApplyChosenItem(TForm1& form, PropertyPanel panel, bool toAll) {
-    const bool clearing = form.ComboBox1->currentIndex() == 0;
+    const bool clearing = form.itemList->currentIndex() == 0;
     if (clearing && HasNoneToClear(panel))
         return;
     // An item list made before New or Open may name a record the list no longer holds.
     if (!clearing && ChosenRecord(form, panel) < 0)
         return;
-    const Assignment assignment(panel, form.ComboBox1->currentText(), clearing);
+    const Assignment assignment(panel, form.itemList->currentText(), clearing);
     const bool toNodes = AppliesToNodes(panel);
     if (toAll) {
         toNodes ? assignment.ApplyToList(*NodeList) : assignment.ApplyToList(*ElementList);

@@ -84,7 +84,7 @@ void TForm1::DelNodeLine(TElement* Element) {
 
 // Selected nodes go only with their last bar. Which bars the selection names is settled before
 // any goes, by their scene names as FindObject matches them.
-void TForm1::SpeedButton10Click() {
+void TForm1::deleteSelectedBars() {
     if (!Selection || Selection->isEmpty())
         return;
     QHash<QString, TElement*> barsByName;

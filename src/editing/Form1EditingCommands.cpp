@@ -8,6 +8,6 @@
 
 void TForm1::ConnectEditingCommands() {
     new TForm3(this);
-    korv::connectCommand(SpeedButton10, &QToolButton::clicked, this, &TForm1::SpeedButton10Click);
+    korv::connectCommand(deleteButton, &QToolButton::clicked, this, &TForm1::deleteSelectedBars);
     ConnectSplittingSupportsAndHinges(*this);
 }

@@ -42,7 +42,7 @@ HingeFlags FlagsOf(HingePattern pattern) {
 }
 
 TToolButton* CreatePatternButton(TForm1& form, int row, HingePattern pattern) {
-    auto* button = new TToolButton(form.pi8);
+    auto* button = new TToolButton(form.hingesPanel);
     button->setIcon(HingeIcons::Icon(int(pattern)));
     button->setIconSize(HingeIcons::Size);
     button->setCheckable(true);
@@ -55,33 +55,33 @@ TToolButton* CreatePatternButton(TForm1& form, int row, HingePattern pattern) {
 
 void CreateHingesPanel(TForm1& form) {
     const std::pair<TToolButton**, HingePattern> patterns[] = {
-        {&form.SpeedButton21, HingePattern::None},
-        {&form.SpeedButton22, HingePattern::BothEnds},
-        {&form.SpeedButton23, HingePattern::EndNode},
-        {&form.SpeedButton24, HingePattern::StartNode}};
+        {&form.noHingeButton, HingePattern::None},
+        {&form.bothEndsHingeButton, HingePattern::BothEnds},
+        {&form.endNodeHingeButton, HingePattern::EndNode},
+        {&form.startNodeHingeButton, HingePattern::StartNode}};
     for (int row = 0; row < 4; ++row)
         *patterns[row].first = CreatePatternButton(form, row, patterns[row].second);
-    form.SpeedButton21->setChecked(true);
+    form.noHingeButton->setChecked(true);
     form.HingePatterns = new QButtonGroup(&form);
-    form.SpeedButton25 = new TToolButton(form.pi8);
-    form.SpeedButton25->setText("Aplicar");
-    form.SpeedButton25->setGeometry(Left, FirstTop + 4 * Pitch + 4, Width, 26);
+    form.applyHingesButton = new TToolButton(form.hingesPanel);
+    form.applyHingesButton->setText("Aplicar");
+    form.applyHingesButton->setGeometry(Left, FirstTop + 4 * Pitch + 4, Width, 26);
 
     for (const auto& [button, pattern] : patterns) {
         form.HingePatterns->addButton(*button);
         korv::connectCommand(*button, &QToolButton::clicked, &form,
-                             [&form, pattern = pattern] { form.SpeedButton21Click(pattern); });
+                             [&form, pattern = pattern] { form.chooseHingePattern(pattern); });
     }
-    korv::connectCommand(form.SpeedButton25, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton25Click);
+    korv::connectCommand(form.applyHingesButton, &QToolButton::clicked, &form,
+                         &TForm1::applyHinges);
 }
 
-void TForm1::SpeedButton21Click(HingePattern pattern) {
+void TForm1::chooseHingePattern(HingePattern pattern) {
     hingePattern = pattern;
 }
 
 // Only the bars of the selection change, and the selection stays.
-void TForm1::SpeedButton25Click() {
+void TForm1::applyHinges() {
     if (!Selection || Selection->isEmpty())
         return;
     const HingeFlags flags = FlagsOf(hingePattern);

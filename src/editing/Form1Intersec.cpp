@@ -122,7 +122,7 @@ void TForm1::Intersec() {
     LineBase->setVertex(1, SavedLineEnd);
 }
 
-void TForm1::SpeedButton26Click() {
+void TForm1::switchIntersectionMode() {
     modes.intersecting = !modes.intersecting;
-    SpeedButton26->setChecked(modes.intersecting);
+    intersectionButton->setChecked(modes.intersecting);
 }

@@ -27,14 +27,15 @@ bool IsUniformLoad(const TForm1& form, PropertyPanel panel) {
 // are those of its start.
 RecordValues ReadValueFields(TForm1& form, PropertyPanel panel) {
     if (IsUniformLoad(form, panel)) {
-        form.LE4->setText(form.LE2->text());
-        form.LE5->setText(form.LE3->text());
+        form.thirdValueField->setText(form.firstValueField->text());
+        form.fourthValueField->setText(form.secondValueField->text());
     }
-    const TPropertyEdit* fields[] = {form.LE2, form.LE3, form.LE4, form.LE5};
+    const TPropertyEdit* fields[] = {form.firstValueField, form.secondValueField,
+                                     form.thirdValueField, form.fourthValueField};
     RecordValues values;
     for (int i = 0; i < ValueFieldCount(panel); ++i)
         values.values.append(korv::strToFloat(fields[i]->text()));
-    values.group = form.GValue->value();
+    values.group = form.loadCaseSelector->value();
     return values;
 }
 
@@ -46,23 +47,23 @@ bool IsValidSection(const RecordValues& section) {
 // Back to the bare tree once the values are stored.
 void CloseValueFields(TForm1& form) {
     form.editorState.stage = CommitStage::Choose;
-    form.LE1->setEnabled(true);
-    form.TreeView1Click(form.SB9);
+    form.nameField->setEnabled(true);
+    form.chooseAction(form.confirmButton);
 }
 
 void ChooseNewName(TForm1& form, PropertyPanel panel) {
-    const QString name = form.LE1->text();
+    const QString name = form.nameField->text();
     if (name.isEmpty() || FindRecord(panel, name) >= 0)
         return;
     ShowValueFields(form, panel);
-    form.LE1->setEnabled(false);
-    form.LE2->setFocus();
+    form.nameField->setEnabled(false);
+    form.firstValueField->setFocus();
     form.editorState.stage = CommitStage::Values;
 }
 
 // The name is checked again: New or Open may have brought a record of that name meanwhile.
 void StoreNew(TForm1& form, PropertyPanel panel) {
-    const QString name = form.LE1->text();
+    const QString name = form.nameField->text();
     const RecordValues values = ReadValueFields(form, panel);
     if (panel == PropertyPanel::Sections && !IsValidSection(values)) {
         korv::showInformation(
@@ -80,18 +81,19 @@ void OpenRecord(TForm1& form, PropertyPanel panel) {
     if (index < 0)
         return;
     form.EditIndex = index;
-    form.ClearMBase();
+    form.resetPropertyEditor();
     if (panel == PropertyPanel::DistributedLoads) {
         const TLLoad& load = *(*DLoadList)[index];
-        (load.RWCS == 0 ? form.RadioButton3 : form.RadioButton4)->setChecked(true);
-        (load.RWCT == 0 ? form.RadioButton1 : form.RadioButton2)->setChecked(true);
+        (load.RWCS == 0 ? form.globalButton : form.localButton)->setChecked(true);
+        (load.RWCT == 0 ? form.uniformButton : form.linearButton)->setChecked(true);
     }
     ShowValueFields(form, panel);
-    form.GValue->setValue(ValuesOf(panel, index).group);
-    form.LE1->setText(RecordName(panel, index));
-    form.LE1->setEnabled(false);
+    form.loadCaseSelector->setValue(ValuesOf(panel, index).group);
+    form.nameField->setText(RecordName(panel, index));
+    form.nameField->setEnabled(false);
     const QStringList texts = ValueTexts(panel, index);
-    TPropertyEdit* fields[] = {form.LE2, form.LE3, form.LE4, form.LE5};
+    TPropertyEdit* fields[] = {form.firstValueField, form.secondValueField, form.thirdValueField,
+                               form.fourthValueField};
     for (int i = 0; i < texts.size(); ++i)
         fields[i]->setText(texts[i]);
     form.editorState.stage = CommitStage::Values;
@@ -100,7 +102,8 @@ void OpenRecord(TForm1& form, PropertyPanel panel) {
 // The record is the one named in the name field; after New or Open it may be gone from its place.
 void StoreEdited(TForm1& form, PropertyPanel panel) {
     const int index = form.EditIndex;
-    if (index < 0 || index >= RecordCount(panel) || RecordName(panel, index) != form.LE1->text())
+    if (index < 0 || index >= RecordCount(panel) ||
+        RecordName(panel, index) != form.nameField->text())
         return;
     const RecordValues values = ReadValueFields(form, panel);
     if (panel == PropertyPanel::Sections && !IsValidSection(values)) {
@@ -118,18 +121,18 @@ void DeleteChosen(TForm1& form, PropertyPanel panel) {
         return;
     DeleteRecord(panel, index);
     FillItemList(form, panel);
-    form.TreeView1Click(form.SB9);
+    form.chooseAction(form.confirmButton);
     form.GLSceneViewer->update();
 }
 
 } // namespace
 
-void TForm1::SB9Click() {
+void TForm1::confirmPropertyEdit() {
     const std::optional<PropertyPanel> panel = PropertyPanelAt(OpenMenuIndex);
     if (!panel)
         return;
     const bool valuesOpen = editorState.stage == CommitStage::Values;
-    switch (PropertyAction(MBaseAction)) {
+    switch (PropertyAction(chosenAction)) {
     case PropertyAction::New:
         valuesOpen ? StoreNew(*this, *panel) : ChooseNewName(*this, *panel);
         break;

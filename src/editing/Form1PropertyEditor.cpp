@@ -16,7 +16,8 @@
 namespace {
 
 QList<TPropertyEdit*> ValueFields(const TForm1& form) {
-    return {form.LE2, form.LE3, form.LE4, form.LE5};
+    return {form.firstValueField, form.secondValueField, form.thirdValueField,
+            form.fourthValueField};
 }
 
 void ShowWithControls(QWidget* part) {
@@ -39,19 +40,19 @@ void FitToShownControls(QWidget* part) {
 // every control where it is drawn, so the parts are laid out now, inner parts first, rather than
 // at the next turn of the event loop.
 void SettleLayout(const TForm1& form) {
-    for (QWidget* part :
-         {form.PRadio1, form.PCombo, form.PRadio2, form.PEdit, form.PGroup, form.PBtn, form.MBase})
+    for (QWidget* part : {form.loadShapePart, form.itemListPart, form.axesPart, form.fieldsPart,
+                          form.loadCasePart, form.buttonsPart, form.propertyEditor})
         part->layout()->activate();
 }
 
 void FitParts(const TForm1& form) {
-    FitToShownControls(form.PEdit);
-    FitToShownControls(form.PBtn);
+    FitToShownControls(form.fieldsPart);
+    FitToShownControls(form.buttonsPart);
     SettleLayout(form);
 }
 
 void LabelValueFields(const TForm1& form, PropertyPanel panel) {
-    const QStringList labels = ValueLabels(panel, form.RadioButton2->isChecked());
+    const QStringList labels = ValueLabels(panel, form.linearButton->isChecked());
     const QList<TPropertyEdit*> fields = ValueFields(form);
     for (int i = 0; i < fields.size(); ++i)
         fields[i]->EditLabel->setText(labels.value(i));
@@ -63,12 +64,12 @@ void TForm1::HostPropertyEditor(int panelIndex) {
     const std::optional<PropertyPanel> panel = PropertyPanelAt(panelIndex);
     if (!panel)
         return;
-    MBase->setParent(MenuBodies[panelIndex]);
-    SetAlign(MBase, TAlign::alClient);
-    MBase->show();
-    ClearMBase();
+    propertyEditor->setParent(MenuBodies[panelIndex]);
+    SetAlign(propertyEditor, TAlign::alClient);
+    propertyEditor->show();
+    resetPropertyEditor();
     editorState.stage = CommitStage::Choose;
-    MBaseAction = -1;
+    chosenAction = -1;
     LabelValueFields(*this, *panel);
     for (TPropertyEdit* field : ValueFields(*this))
         field->SetNegativesAllowed(AllowsNegatives(*panel));
@@ -76,98 +77,99 @@ void TForm1::HostPropertyEditor(int panelIndex) {
 
 // The parts keep their order from top to bottom whatever is shown: the layout stacks them in
 // the order they were made.
-void TForm1::ClearMBase() {
-    for (QWidget* part : {PRadio1, PCombo, PRadio2, PEdit, PBtn}) {
+void TForm1::resetPropertyEditor() {
+    for (QWidget* part : {loadShapePart, itemListPart, axesPart, fieldsPart, buttonsPart}) {
         part->hide();
         for (QWidget* control : part->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             control->hide();
     }
     // Emptied value fields show "0" again; the name field stays empty.
-    for (TPropertyEdit* field : {LE1, LE2, LE3, LE4, LE5})
+    for (TPropertyEdit* field :
+         {nameField, firstValueField, secondValueField, thirdValueField, fourthValueField})
         field->clear();
-    ComboBox1->setCurrentIndex(0);
-    LE1->setEnabled(true);
-    GValue->setValue(1);
+    itemList->setCurrentIndex(0);
+    nameField->setEnabled(true);
+    loadCaseSelector->setValue(1);
     FitParts(*this);
 }
 
-void TForm1::TreeView1Click(QObject* Sender) {
-    ClearMBase();
+void TForm1::chooseAction(QObject* Sender) {
+    resetPropertyEditor();
     editorState.stage = CommitStage::Choose;
-    MBaseAction = -1;
-    if (Sender != TreeView1)
+    chosenAction = -1;
+    if (Sender != actionTree)
         return;
-    SB9->show();
-    SB10->show();
-    const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
+    confirmButton->show();
+    cancelButton->show();
+    const QList<QTreeWidgetItem*> selected = actionTree->selectedItems();
     if (selected.isEmpty())
         return;
-    MBaseAction = selected.first()->data(0, Qt::UserRole).toInt();
+    chosenAction = selected.first()->data(0, Qt::UserRole).toInt();
     const std::optional<PropertyPanel> panel = PropertyPanelAt(OpenMenuIndex);
-    if (MBaseAction == int(PropertyAction::New)) {
-        PEdit->show();
-        LE1->show();
+    if (chosenAction == int(PropertyAction::New)) {
+        fieldsPart->show();
+        nameField->show();
         if (panel == PropertyPanel::DistributedLoads) {
-            ShowWithControls(PRadio1);
-            ShowWithControls(PRadio2);
-            RadioButton1->setChecked(true);
-            RadioButton3->setChecked(true);
+            ShowWithControls(loadShapePart);
+            ShowWithControls(axesPart);
+            uniformButton->setChecked(true);
+            globalButton->setChecked(true);
         }
     } else {
-        ShowWithControls(PCombo);
+        ShowWithControls(itemListPart);
     }
-    PBtn->show();
+    buttonsPart->show();
     FitParts(*this);
     FillItemList(*this, panel);
 }
 
-void TForm1::SB10Click() {
-    ClearMBase();
-    MBaseAction = -1;
+void TForm1::cancelPropertyEdit() {
+    resetPropertyEditor();
+    chosenAction = -1;
 }
 
-void TForm1::RadioButton1Click() {
-    editorState.shape = RadioButton1->isChecked() ? LoadShape::Uniform : LoadShape::Linear;
+void TForm1::takeLoadShape() {
+    editorState.shape = uniformButton->isChecked() ? LoadShape::Uniform : LoadShape::Linear;
 }
 
-void TForm1::RadioButton3Click() {
-    editorState.axes = RadioButton3->isChecked() ? LoadAxes::Global : LoadAxes::Local;
+void TForm1::takeLoadAxes() {
+    editorState.axes = globalButton->isChecked() ? LoadAxes::Global : LoadAxes::Local;
 }
 
 void ShowValueFields(TForm1& form, PropertyPanel panel) {
-    form.PEdit->show();
-    form.LE1->show();
+    form.fieldsPart->show();
+    form.nameField->show();
     int shown = ValueFieldCount(panel);
     if (panel == PropertyPanel::DistributedLoads) {
-        form.PRadio1->hide();
-        form.PRadio2->hide();
+        form.loadShapePart->hide();
+        form.axesPart->hide();
         LabelValueFields(form, panel);
-        if (!form.RadioButton2->isChecked())
+        if (!form.linearButton->isChecked())
             shown = 2;
     }
     const QList<TPropertyEdit*> fields = ValueFields(form);
     for (int i = 0; i < shown; ++i)
         fields[i]->show();
-    form.PBtn->show();
-    form.PGroup->setVisible(HasLoadCase(panel));
-    form.SB9->show();
-    form.SB10->show();
+    form.buttonsPart->show();
+    form.loadCasePart->setVisible(HasLoadCase(panel));
+    form.confirmButton->show();
+    form.cancelButton->show();
     FitParts(form);
 }
 
 void FillItemList(TForm1& form, std::optional<PropertyPanel> panel) {
-    form.ComboBox1->clear();
-    form.ComboBox1->addItem("Selecione um item...");
+    form.itemList->clear();
+    form.itemList->addItem("Selecione um item...");
     for (int i = 0; panel && i < RecordCount(*panel); ++i)
-        form.ComboBox1->addItem(RecordName(*panel, i));
-    form.ComboBox1->setCurrentIndex(0);
+        form.itemList->addItem(RecordName(*panel, i));
+    form.itemList->setCurrentIndex(0);
 }
 
 int ChosenRecord(const TForm1& form, PropertyPanel panel) {
-    const int item = form.ComboBox1->currentIndex();
+    const int item = form.itemList->currentIndex();
     if (item <= 0)
         return -1;
-    const QString name = form.ComboBox1->currentText();
+    const QString name = form.itemList->currentText();
     if (item - 1 < RecordCount(panel) && RecordName(panel, item - 1) == name)
         return item - 1;
     return FindRecord(panel, name);

@@ -54,18 +54,18 @@ TPanel* RadioGroup(QWidget* parent, const QStringList& captions, QLabel*& label,
 }
 
 void ConnectEditor(TForm1& form) {
-    korv::connectCommand(form.TreeView1, &QTreeWidget::itemClicked, &form,
-                         [&form] { form.TreeView1Click(form.TreeView1); });
-    korv::connectCommand(form.SB9, &QToolButton::clicked, &form, &TForm1::SB9Click);
-    korv::connectCommand(form.SB10, &QToolButton::clicked, &form, &TForm1::SB10Click);
+    korv::connectCommand(form.actionTree, &QTreeWidget::itemClicked, &form,
+                         [&form] { form.chooseAction(form.actionTree); });
+    korv::connectCommand(form.confirmButton, &QToolButton::clicked, &form,
+                         &TForm1::confirmPropertyEdit);
+    korv::connectCommand(form.cancelButton, &QToolButton::clicked, &form,
+                         &TForm1::cancelPropertyEdit);
     // The choices follow the checks made by the user and by the program alike.
-    korv::connectCommand(form.RadioButton1, &QRadioButton::toggled, &form,
-                         &TForm1::RadioButton1Click);
-    korv::connectCommand(form.RadioButton3, &QRadioButton::toggled, &form,
-                         &TForm1::RadioButton3Click);
-    form.MBase->setMouseTracking(true);
-    EventHook::Install(form.MBase, QEvent::MouseMove, [&form](QEvent*) {
-        form.pi1MouseMove();
+    korv::connectCommand(form.uniformButton, &QRadioButton::toggled, &form, &TForm1::takeLoadShape);
+    korv::connectCommand(form.globalButton, &QRadioButton::toggled, &form, &TForm1::takeLoadAxes);
+    form.propertyEditor->setMouseTracking(true);
+    EventHook::Install(form.propertyEditor, QEvent::MouseMove, [&form](QEvent*) {
+        form.disarmRedrawPump();
         return false;
     });
 }
@@ -74,58 +74,59 @@ void ConnectEditor(TForm1& form) {
 
 // The editor waits, hidden, in the materials panel until a property panel opens.
 void TForm1::CreatePropertyEditor() {
-    MBase = Part(pi2);
-    SetAlign(MBase, TAlign::alClient);
-    MBase->hide();
+    propertyEditor = Part(materialsPanel);
+    SetAlign(propertyEditor, TAlign::alClient);
+    propertyEditor->hide();
 
-    TreeView1 = new QTreeWidget(MBase);
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setRootIsDecorated(false);
-    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    actionTree = new QTreeWidget(propertyEditor);
+    actionTree->setHeaderHidden(true);
+    actionTree->setRootIsDecorated(false);
+    actionTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int action = 0; action < int(std::size(ActionCaptions)); ++action) {
-        auto* item = new QTreeWidgetItem(TreeView1, {ActionCaptions[action]});
+        auto* item = new QTreeWidgetItem(actionTree, {ActionCaptions[action]});
         item->setData(0, Qt::UserRole, action);
     }
-    Stack(TreeView1, TreeHeight);
+    Stack(actionTree, TreeHeight);
 
-    PRadio1 = RadioGroup(MBase, {"Tipo de Carregamento:", "Uniforme", "Linear"}, LRadio1,
-                         RadioButton1, RadioButton2);
+    loadShapePart = RadioGroup(propertyEditor, {"Tipo de Carregamento:", "Uniforme", "Linear"},
+                               loadShapeLabel, uniformButton, linearButton);
 
-    PCombo = Part(MBase);
-    ComboBox1 = new QComboBox(PCombo);
-    ComboBox1->addItem("Selecione um item...");
-    Stack(ComboBox1, FieldHeight + 2);
-    Stack(PCombo, FieldHeight + 4);
+    itemListPart = Part(propertyEditor);
+    itemList = new QComboBox(itemListPart);
+    itemList->addItem("Selecione um item...");
+    Stack(itemList, FieldHeight + 2);
+    Stack(itemListPart, FieldHeight + 4);
 
-    PRadio2 = RadioGroup(MBase, {"Sistema de Referência:", "Global", "Local"}, LRadio2,
-                         RadioButton3, RadioButton4);
+    axesPart = RadioGroup(propertyEditor, {"Sistema de Referência:", "Global", "Local"}, axesLabel,
+                          globalButton, localButton);
 
-    PEdit = Part(MBase);
-    LE1 = new TPropertyEdit(PEdit, TPropertyEdit::Name);
-    LE1->EditLabel->setText("Nome");
-    LE2 = new TPropertyEdit(PEdit, TPropertyEdit::Value);
-    LE3 = new TPropertyEdit(PEdit, TPropertyEdit::Value);
-    LE4 = new TPropertyEdit(PEdit, TPropertyEdit::Value);
-    LE5 = new TPropertyEdit(PEdit, TPropertyEdit::Value);
-    for (TPropertyEdit* field : {LE1, LE2, LE3, LE4, LE5}) {
+    fieldsPart = Part(propertyEditor);
+    nameField = new TPropertyEdit(fieldsPart, TPropertyEdit::Name);
+    nameField->EditLabel->setText("Nome");
+    firstValueField = new TPropertyEdit(fieldsPart, TPropertyEdit::Value);
+    secondValueField = new TPropertyEdit(fieldsPart, TPropertyEdit::Value);
+    thirdValueField = new TPropertyEdit(fieldsPart, TPropertyEdit::Value);
+    fourthValueField = new TPropertyEdit(fieldsPart, TPropertyEdit::Value);
+    for (TPropertyEdit* field :
+         {nameField, firstValueField, secondValueField, thirdValueField, fourthValueField}) {
         Stack(field->EditLabel, LabelHeight);
         Stack(field, FieldHeight);
     }
-    SetAlign(PEdit, TAlign::alTop);
+    SetAlign(fieldsPart, TAlign::alTop);
 
-    PBtn = Part(MBase);
-    PGroup = Part(PBtn);
-    Stack(new QLabel("Carreg. Básico:", PGroup), LabelHeight);
-    GValue = new TSpinEdit(PGroup, 1, 20, 1);
-    Stack(GValue, FieldHeight);
-    Stack(PGroup, LabelHeight + FieldHeight + 2);
-    SB9 = new TToolButton(PBtn);
-    SB9->setText("Confirma");
-    Stack(SB9, ButtonHeight);
-    SB10 = new TToolButton(PBtn);
-    SB10->setText("Cancela");
-    Stack(SB10, ButtonHeight);
-    SetAlign(PBtn, TAlign::alTop);
+    buttonsPart = Part(propertyEditor);
+    loadCasePart = Part(buttonsPart);
+    Stack(new QLabel("Carreg. Básico:", loadCasePart), LabelHeight);
+    loadCaseSelector = new TSpinEdit(loadCasePart, 1, 20, 1);
+    Stack(loadCaseSelector, FieldHeight);
+    Stack(loadCasePart, LabelHeight + FieldHeight + 2);
+    confirmButton = new TToolButton(buttonsPart);
+    confirmButton->setText("Confirma");
+    Stack(confirmButton, ButtonHeight);
+    cancelButton = new TToolButton(buttonsPart);
+    cancelButton->setText("Cancela");
+    Stack(cancelButton, ButtonHeight);
+    SetAlign(buttonsPart, TAlign::alTop);
 
     ConnectEditor(*this);
 }

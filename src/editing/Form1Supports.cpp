@@ -35,7 +35,7 @@ struct RestraintControls {
 };
 
 RestraintControls CreateGroup(TForm1& form, int row, const QString& caption) {
-    auto* group = new QGroupBox(caption, form.pi4);
+    auto* group = new QGroupBox(caption, form.supportsPanel);
     group->setGeometry(Left, FirstGroupTop + row * GroupPitch, Width, GroupHeight);
     RestraintControls controls{new QRadioButton("Livre", group),
                                new QRadioButton("Restrito", group), new QLineEdit("0", group)};
@@ -67,13 +67,13 @@ void FilterKeys(TForm1& form, QLineEdit* edit) {
             keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;
         QChar key = text.at(0);
-        form.DXValueKeyPress(edit, key);
+        form.filterSupportKey(edit, key);
         return key.isNull();
     });
 }
 
 TToolButton* CreateButton(TForm1& form, int left, const QString& caption) {
-    auto* button = new TToolButton(form.pi4);
+    auto* button = new TToolButton(form.supportsPanel);
     button->setText(caption);
     button->setGeometry(left, FirstGroupTop + 3 * GroupPitch + 4, Width / 2 - 2, ButtonHeight);
     return button;
@@ -120,46 +120,46 @@ void CreateSupportsPanel(TForm1& form) {
     form.RZFree = rotation.free;
     form.RZFix = rotation.fix;
     form.RZValue = rotation.value;
-    form.SpeedButton19 = CreateButton(form, Left, "Aplicar");
-    form.SpeedButton20 = CreateButton(form, Left + Width / 2 + 2, "Limpar");
+    form.applySupportsButton = CreateButton(form, Left, "Aplicar");
+    form.clearSupportsButton = CreateButton(form, Left + Width / 2 + 2, "Limpar");
 
     // A change of either button of a pair toggles "Restrito", also when the program checks one.
-    korv::connectCommand(form.DXFix, &QRadioButton::toggled, &form, &TForm1::DXFreeClick);
-    korv::connectCommand(form.DYFix, &QRadioButton::toggled, &form, &TForm1::DYFreeClick);
-    korv::connectCommand(form.RZFix, &QRadioButton::toggled, &form, &TForm1::RZFreeClick);
+    korv::connectCommand(form.DXFix, &QRadioButton::toggled, &form, &TForm1::showXRestraint);
+    korv::connectCommand(form.DYFix, &QRadioButton::toggled, &form, &TForm1::showYRestraint);
+    korv::connectCommand(form.RZFix, &QRadioButton::toggled, &form, &TForm1::showRotationRestraint);
     for (QLineEdit* edit : {form.DXValue, form.DYValue, form.RZValue}) {
         korv::connectCommand(edit, &QLineEdit::textChanged, &form,
-                             [&form, edit] { form.DXValueChange(edit); });
+                             [&form, edit] { form.showZeroWhenEmpty(edit); });
         FilterKeys(form, edit);
     }
-    korv::connectCommand(form.SpeedButton19, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton19Click);
-    korv::connectCommand(form.SpeedButton20, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton20Click);
+    korv::connectCommand(form.applySupportsButton, &QToolButton::clicked, &form,
+                         &TForm1::applySupports);
+    korv::connectCommand(form.clearSupportsButton, &QToolButton::clicked, &form,
+                         &TForm1::clearSupportsPanel);
 }
 
-void TForm1::DXFreeClick() {
+void TForm1::showXRestraint() {
     ShowRestraint(DXFix, restraints.x, DXValue);
 }
 
-void TForm1::DYFreeClick() {
+void TForm1::showYRestraint() {
     ShowRestraint(DYFix, restraints.y, DYValue);
 }
 
-void TForm1::RZFreeClick() {
+void TForm1::showRotationRestraint() {
     ShowRestraint(RZFix, restraints.rotation, RZValue);
 }
 
-void TForm1::DXValueChange(QObject* Sender) {
+void TForm1::showZeroWhenEmpty(QObject* Sender) {
     NumChange(Sender);
 }
 
-void TForm1::DXValueKeyPress(QObject* Sender, QChar& Key) {
+void TForm1::filterSupportKey(QObject* Sender, QChar& Key) {
     NumKeyPress(Sender, Key, false);
 }
 
 // Nodes keep their supports; only the panel is cleared.
-void TForm1::SpeedButton20Click() {
+void TForm1::clearSupportsPanel() {
     for (QRadioButton* free : {DXFree, DYFree, RZFree})
         free->setChecked(true);
     for (QLineEdit* value : {DXValue, DYValue, RZValue})
@@ -169,7 +169,7 @@ void TForm1::SpeedButton20Click() {
 // Every selected node gets the panel's restraints and values, a free direction its value too;
 // bars and symbols in the selection are passed over, and the selection stays. The values are all
 // read before the first node changes, so a value that is not a number changes no node.
-void TForm1::SpeedButton19Click() {
+void TForm1::applySupports() {
     if (!Selection || Selection->isEmpty())
         return;
     const Support support = ReadPanel(*this);

@@ -102,7 +102,7 @@ void TForm3::BitBtn1Click() {
 void TForm3::BitBtn2Click() {
     mainWindow->setEnabled(true);
     hide();
-    mainWindow->SpeedButton16->setChecked(false);
+    mainWindow->keyboardButton->setChecked(false);
     for (TLabeledEdit* field : {LE1, LE2, LE3, LE4})
         field->setText("0");
 }

@@ -46,7 +46,7 @@ double structureWidth(const ResultRows& combinationExtremes) {
 
 } // namespace
 
-void TForm1::Button1Click() {
+void TForm1::exportDxfText() {
     std::vector<korv::DxfBar> bars;
     bars.reserve(static_cast<std::size_t>(ElementList->Count()));
     for (const TElement* bar : *ElementList)
@@ -56,6 +56,6 @@ void TForm1::Button1Click() {
     Form10->exec();
 }
 
-void TForm1::Panel4Click() {
+void TForm1::showDxfTextWindow() {
     Form10->exec();
 }

@@ -22,7 +22,7 @@ void setVertexXY(korv::scene::Lines& line, int index, double x, double y) {
 
 } // namespace
 
-void TForm1::ImportarDXF1Click() {
+void TForm1::importDxf() {
     const std::optional<QString> fileName = korv::askOpenFileName({"Arquivo DXF|*.dxf", {}});
     if (!fileName)
         return;
@@ -39,12 +39,12 @@ void TForm1::ImportarDXF1Click() {
         LineBase->setVertex(0, QVector3D());
         LineBase->setVertex(1, QVector3D());
     }
-    Zoom_AllExecute();
+    zoomAll();
     // Only an import that made a bar locks the command; after one that made none (its lines were
     // all in the model already) the right file can still be imported.
     if (ElementCounter == barsBefore)
         return;
-    ToolButton21->setEnabled(false);
+    importDxfButton->setEnabled(false);
     dxfImportLocked = true;
-    ImportarDXF1->setEnabled(false);
+    importDxfItem->setEnabled(false);
 }

@@ -9,11 +9,11 @@
 #include <QApplication>
 #include <QClipboard>
 
-void TForm1::readeTransferncia1Click() {
+void TForm1::copyPictureToClipboard() {
     QApplication::clipboard()->setImage(GLSceneViewer->snapshot());
 }
 
-void TForm1::ArquivoBMP1Click() {
+void TForm1::savePictureAsBitmap() {
     const std::optional<QString> fileName = korv::askSaveFileName({"Arquivo BMP|*.bmp", {}});
     if (!fileName)
         return;

@@ -51,7 +51,7 @@ void ResetTables(TForm1& form) {
 
 // The bars and nodes of the new model are numbered on from the highest numbers issued before;
 // the rest of the result store, the report, the analysis type and the View choices stay.
-void TForm1::ToolButton1Click() {
+void TForm1::newProject() {
     if (!korv::confirm(LoseUnsavedData))
         return;
     ClearPropertyLists();
@@ -67,14 +67,14 @@ void TForm1::ToolButton1Click() {
     EditMode();
     ResetTables(*this);
     dxfImportLocked = false;
-    ToolButton21->setEnabled(true);
-    ImportarDXF1->setEnabled(true);
+    importDxfButton->setEnabled(true);
+    importDxfItem->setEnabled(true);
 }
 
 // An empty model is replaced without a question, whatever the tables hold. The whole project is
 // read before anything of the program changes, so that a failure leaves the model, the tables,
 // the project's name and the picture as they were.
-void TForm1::Abrir1Click() {
+void TForm1::openProject() {
     if (ModelHoldsAnything() && !korv::confirm(LoseUnsavedData))
         return;
     const std::optional<QString> fileName = korv::askOpenFileName({"Arquivo|*.lib", {}});
@@ -87,7 +87,7 @@ void TForm1::Abrir1Click() {
     ProjectName = names.name;
     ShowProjectTables(*this, contents->tables);
     InstallProjectModel(*contents);
-    Zoom_AllExecute();
+    zoomAll();
     CombDispAlong.clear();
     CombEffortAlong.clear();
     modes.ignoreNextClick = true;
@@ -96,8 +96,8 @@ void TForm1::Abrir1Click() {
 
 // "Salvar" writes a named project straight away; "Salvar como", and "Salvar" of an unnamed
 // project, ask for the name first. Existing files are replaced without a question.
-void TForm1::Slvar1Click(QObject* Sender) {
-    const bool direct = Sender != Salvarcomo1 && !ProjectName.isEmpty() && !ProjectDir.isEmpty();
+void TForm1::saveProject(QObject* Sender) {
+    const bool direct = Sender != saveAsItem && !ProjectName.isEmpty() && !ProjectDir.isEmpty();
     if (!direct) {
         const std::optional<QString> fileName = korv::askSaveFileName({"Arquivo |*.lib", {}});
         if (!fileName)
@@ -111,12 +111,12 @@ void TForm1::Slvar1Click(QObject* Sender) {
 
 void TForm1::ConnectProjectCommands() {
     using korv::connectCommand;
-    const auto save = [this](QObject* sender) { return [this, sender] { Slvar1Click(sender); }; };
-    connectCommand(Novo1, &QAction::triggered, this, &TForm1::ToolButton1Click);
-    connectCommand(ToolButton1, &QToolButton::clicked, this, &TForm1::ToolButton1Click);
-    connectCommand(Abrir1, &QAction::triggered, this, &TForm1::Abrir1Click);
-    connectCommand(ToolButton2, &QToolButton::clicked, this, &TForm1::Abrir1Click);
-    connectCommand(Slvar1, &QAction::triggered, this, save(Slvar1));
-    connectCommand(Salvarcomo1, &QAction::triggered, this, save(Salvarcomo1));
-    connectCommand(ToolButton3, &QToolButton::clicked, this, save(ToolButton3));
+    const auto save = [this](QObject* sender) { return [this, sender] { saveProject(sender); }; };
+    connectCommand(newItem, &QAction::triggered, this, &TForm1::newProject);
+    connectCommand(newButton, &QToolButton::clicked, this, &TForm1::newProject);
+    connectCommand(openItem, &QAction::triggered, this, &TForm1::openProject);
+    connectCommand(openButton, &QToolButton::clicked, this, &TForm1::openProject);
+    connectCommand(saveItem, &QAction::triggered, this, save(saveItem));
+    connectCommand(saveAsItem, &QAction::triggered, this, save(saveAsItem));
+    connectCommand(saveButton, &QToolButton::clicked, this, save(saveButton));
 }

@@ -14,21 +14,24 @@
 void TForm1::ConnectResultCommands() {
     using korv::connectCommand;
     const std::pair<TToolButton*, DisplayKind> kinds[] = {
-        {ToolButton11, DisplayKind::DisplacementX}, {ToolButton16, DisplayKind::DisplacementY},
-        {ToolButton19, DisplayKind::Rotation},      {ToolButton12, DisplayKind::NormalForce},
-        {ToolButton13, DisplayKind::ShearForce},    {ToolButton14, DisplayKind::BendingMoment}};
+        {displacementXButton, DisplayKind::DisplacementX},
+        {displacementYButton, DisplayKind::DisplacementY},
+        {rotationButton, DisplayKind::Rotation},
+        {normalForceButton, DisplayKind::NormalForce},
+        {shearForceButton, DisplayKind::ShearForce},
+        {bendingMomentButton, DisplayKind::BendingMoment}};
     for (const auto& [button, kind] : kinds)
         connectCommand(button, &QToolButton::clicked, this,
-                       [this, kind = kind] { ToolButton11Click(kind); });
+                       [this, kind = kind] { redrawResultDiagrams(kind); });
     // The combination and the scale redraw the kind drawn last.
-    connectCommand(SpinEdit1, &QSpinBox::valueChanged, this,
-                   [this] { ToolButton11Click(displayKind); });
-    connectCommand(TrackBar1, &QSlider::valueChanged, this, [this] {
+    connectCommand(combinationSelector, &QSpinBox::valueChanged, this,
+                   [this] { redrawResultDiagrams(displayKind); });
+    connectCommand(scaleSlider, &QSlider::valueChanged, this, [this] {
         GLSceneViewer->setFocus();
-        ToolButton11Click(displayKind);
+        redrawResultDiagrams(displayKind);
     });
-    connectCommand(ToolButton17, &QToolButton::clicked, this, &TForm1::ToolButton17Click);
-    connectCommand(v9, &QAction::triggered, this, &TForm1::v9Click);
-    connectCommand(v10, &QAction::triggered, this, &TForm1::v10Click);
-    connectCommand(v11, &QAction::triggered, this, &TForm1::v11Click);
+    connectCommand(editStructureButton, &QToolButton::clicked, this, &TForm1::backToEditView);
+    connectCommand(showFinalPositionItem, &QAction::triggered, this, &TForm1::showFinalPosition);
+    connectCommand(showForceDiagramItem, &QAction::triggered, this, &TForm1::showForceDiagram);
+    connectCommand(showColourDiagramItem, &QAction::triggered, this, &TForm1::showColourDiagram);
 }

@@ -29,8 +29,8 @@ void LimitToCombinations(TSpinEdit& selector, int combinations) {
 }
 
 void ShowCaptions(TForm1& form, int kind, const std::optional<Extremes>& range) {
-    form.VarName->setText(KindCaption(kind));
-    form.Panel5->SetCaption(ScaleCaption(kind, form.TrackBar1->value() / 10.0));
+    form.legendCaption->setText(KindCaption(kind));
+    form.scaleBox->SetCaption(ScaleCaption(kind, form.scaleSlider->value() / 10.0));
     const std::array<QString, 9> texts =
         range ? LegendTexts(range->max, range->min) : std::array<QString, 9>{};
     for (std::size_t j = 0; j < texts.size(); ++j)
@@ -66,19 +66,19 @@ BarEnds EndsOf(const TElement& bar) {
 
 } // namespace
 
-void TForm1::ToolButton11Click(DisplayKind shown) {
+void TForm1::redrawResultDiagrams(DisplayKind shown) {
     displayKind = shown;
     const int kind = int(shown);
-    LimitToCombinations(*SpinEdit1, loadCases.combinationCount());
-    const CombinationResults results(Results, SpinEdit1->value() - 1);
+    LimitToCombinations(*combinationSelector, loadCases.combinationCount());
+    const CombinationResults results(Results, combinationSelector->value() - 1);
     if (shown == DisplayKind::DisplacementX)
-        ToolButton11->setChecked(true);
+        displacementXButton->setChecked(true);
 
     const std::optional<Extremes> range = results.extremes(kind);
     if (ElementList->Count() > 0)
         ShowCaptions(*this, kind, range);
     const double scale =
-        kind < 0 ? TrackBar1->value() / 10.0 : results.diagramScale(kind, TrackBar1->value());
+        kind < 0 ? scaleSlider->value() / 10.0 : results.diagramScale(kind, scaleSlider->value());
     for (int i = 0; i < ElementList->Count(); ++i) {
         TElement& bar = *(*ElementList)[i];
         ClearResultLines(bar);

@@ -17,70 +17,71 @@ namespace {
 
 // The result controls of the tool bar, in the order both views switch them.
 std::array<QWidget*, 12> ResultControls(const TForm1& form) {
-    return {form.ToolButton11, form.ToolButton12, form.ToolButton13, form.ToolButton14,
-            form.Panel1,       form.Panel5,       form.ToolButton17, form.ToolButton18,
-            form.ToolButton8,  form.ToolButton16, form.ToolButton19, form.ToolButton20};
+    return {form.displacementXButton, form.normalForceButton, form.shearForceButton,
+            form.bendingMomentButton, form.combinationBox,    form.scaleBox,
+            form.editStructureButton, form.kindSeparator,     form.editStructureSeparator,
+            form.displacementYButton, form.rotationButton,    form.reportButton};
 }
 
 } // namespace
 
 void TForm1::ResultMode() {
     modes.view = View::Results;
-    TrackBar1->show();
-    ToolButton9->setEnabled(false);
-    ToolButton21->setEnabled(false);
+    scaleSlider->show();
+    processButton->setEnabled(false);
+    importDxfButton->setEnabled(false);
     for (QWidget* control : ResultControls(*this))
         control->show();
-    pbg->setEnabled(false);
-    CombinaesdeCarregamentos1->setEnabled(false);
-    CarregamentosBsicos1->setEnabled(false);
+    panelColumn->setEnabled(false);
+    combinationTableItem->setEnabled(false);
+    basicLoadCaseTableItem->setEnabled(false);
     // The processing command keeps the window disabled until the view is entered, and a click on
     // a button of a disabled window does nothing: the first drawing is made directly.
-    ToolButton11Click(DisplayKind::DisplacementX);
-    v9Click();
-    v10Click();
-    v11Click();
-    pit1Click(pit1);
-    if (Legenda->parentWidget() != pbg)
-        Legenda->setParent(pbg);
-    Legenda->show();
-    SetAlign(Legenda, TAlign::alClient);
-    pbg->layout()->activate();
-    GLCadencer1->start();
+    redrawResultDiagrams(DisplayKind::DisplacementX);
+    showFinalPosition();
+    showForceDiagram();
+    showColourDiagram();
+    openToolPanel(geometryTitle);
+    if (legend->parentWidget() != panelColumn)
+        legend->setParent(panelColumn);
+    legend->show();
+    SetAlign(legend, TAlign::alClient);
+    panelColumn->layout()->activate();
+    redrawPump->start();
 }
 
 void TForm1::EditMode() {
     modes.view = View::Edit;
-    TrackBar1->hide();
-    ToolButton9->setEnabled(true);
-    ToolButton21->setEnabled(!dxfImportLocked);
+    scaleSlider->hide();
+    processButton->setEnabled(true);
+    importDxfButton->setEnabled(!dxfImportLocked);
     for (QWidget* control : ResultControls(*this))
         control->hide();
-    pbg->setEnabled(true);
-    CombinaesdeCarregamentos1->setEnabled(true);
-    CarregamentosBsicos1->setEnabled(true);
+    panelColumn->setEnabled(true);
+    combinationTableItem->setEnabled(true);
+    basicLoadCaseTableItem->setEnabled(true);
     for (korv::scene::Group* group : {FinalPosition, Diagram, ColorDiagram})
         group->setVisible(false);
-    Legenda->hide();
+    legend->hide();
     GLSceneViewer->update();
 }
 
-void TForm1::ToolButton17Click() {
+void TForm1::backToEditView() {
     EditMode();
 }
 
 // The View items show or hide their result group in both views, as their check mark says.
-void TForm1::v9Click() {
-    FinalPosition->setVisible(v9->isChecked());
+void TForm1::showFinalPosition() {
+    FinalPosition->setVisible(showFinalPositionItem->isChecked());
     GLSceneViewer->update();
 }
 
-void TForm1::v10Click() {
-    Diagram->setVisible(v10->isChecked());
+void TForm1::showForceDiagram() {
+    Diagram->setVisible(showForceDiagramItem->isChecked());
     GLSceneViewer->update();
 }
 
-void TForm1::v11Click() {
-    ColorDiagram->setVisible(v11->isChecked());
+void TForm1::showColourDiagram() {
+    ColorDiagram->setVisible(showColourDiagramItem->isChecked());
     GLSceneViewer->update();
 }

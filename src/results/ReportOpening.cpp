@@ -6,10 +6,10 @@
 #include <QToolButton>
 
 void TForm1::ConnectReportCommands() {
-    korv::connectCommand(ToolButton20, &QToolButton::clicked, this, &TForm1::ToolButton20Click);
+    korv::connectCommand(reportButton, &QToolButton::clicked, this, &TForm1::openReport);
 }
 
-void TForm1::ToolButton20Click() {
+void TForm1::openReport() {
     Form12->ShowReport(Report);
     Form12->openTool();
 }

@@ -28,7 +28,9 @@ void TForm1::WordFile() {
 }
 
 void TForm1::WordResult() {
-    AppendResultsPart(Report, {Results, loadCases.countedCaseNames(), loadCases.combinationCount(),
-                               NodeList->Count(), ElementList->Count(), CBR->isChecked(),
-                               CCBR->isChecked(), CBE->isChecked(), CCBE->isChecked()});
+    AppendResultsPart(Report,
+                      {Results, loadCases.countedCaseNames(), loadCases.combinationCount(),
+                       NodeList->Count(), ElementList->Count(), basicReactionsItem->isChecked(),
+                       combinationReactionsItem->isChecked(), basicBarForcesItem->isChecked(),
+                       combinationBarForcesItem->isChecked()});
 }

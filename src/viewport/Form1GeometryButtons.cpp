@@ -26,7 +26,7 @@ constexpr int FirstButtonTop = 28;
 constexpr int ButtonPitch = 42;
 
 TToolButton* ColumnButton(TForm1& form, int row, const QString& caption, Picture picture) {
-    auto* button = new TToolButton(form.pi1);
+    auto* button = new TToolButton(form.geometryPanel);
     button->setText(caption);
     button->setIcon(GeometryIcons::Icon(picture));
     button->setIconSize({24, 18});
@@ -55,7 +55,7 @@ TToolButton* ActionButton(TForm1& form, int row, QAction* action, Picture pictur
 }
 
 TToolButton* ScrollButton(TForm1& form, int top, Qt::ArrowType arrow) {
-    auto* button = new TToolButton(form.pi1);
+    auto* button = new TToolButton(form.geometryPanel);
     button->setArrowType(arrow);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
@@ -80,18 +80,18 @@ void AtMostOneDown(const std::vector<TToolButton*>& buttons) {
 // user or the program moves them.
 void FollowToolAndSnapButtons(TForm1& form) {
     const std::pair<TToolButton*, DrawingTool> tools[] = {
-        {form.SpeedButton1, DrawingTool::Pick},
-        {form.SpeedButton7, DrawingTool::Point},
-        {form.SpeedButton8, DrawingTool::Line},
-        {form.SpeedButton9, DrawingTool::Polyline}};
+        {form.pickButton, DrawingTool::Pick},
+        {form.pointButton, DrawingTool::Point},
+        {form.lineButton, DrawingTool::Line},
+        {form.polylineButton, DrawingTool::Polyline}};
     for (const auto& [button, tool] : tools)
         QObject::connect(button, &QAbstractButton::toggled, &form, [&form, tool = tool](bool down) {
             if (down)
                 form.modes.tool = tool;
         });
-    const std::pair<TToolButton*, SnapMode> snaps[] = {{form.SpeedButton4, SnapMode::Grid},
-                                                       {form.SpeedButton5, SnapMode::Node},
-                                                       {form.SpeedButton6, SnapMode::Line}};
+    const std::pair<TToolButton*, SnapMode> snaps[] = {{form.gridSnapButton, SnapMode::Grid},
+                                                       {form.nodeSnapButton, SnapMode::Node},
+                                                       {form.lineSnapButton, SnapMode::Line}};
     for (const auto& [button, snap] : snaps)
         QObject::connect(button, &QAbstractButton::toggled, &form, [&form, snap = snap](bool down) {
             if (down)
@@ -104,69 +104,69 @@ void FollowToolAndSnapButtons(TForm1& form) {
 } // namespace
 
 void CreateGeometryButtons(TForm1& form) {
-    form.SpeedButton1 = TwoStateButton(form, 0, "Mouse", Picture::Mouse, true);
-    form.SpeedButton16 = TwoStateButton(form, 1, "Teclado", Picture::Keyboard);
-    form.SpeedButton17 = TwoStateButton(form, 2, "Eixos", Picture::Axes, true);
-    form.SpeedButton2 = TwoStateButton(form, 3, "Cursor", Picture::Cursor);
-    form.SpeedButton3 = TwoStateButton(form, 4, "Grid", Picture::Grid);
-    form.SpeedButton4 = TwoStateButton(form, 5, " Snp Grd", Picture::SnapGrid);
-    form.SpeedButton5 = TwoStateButton(form, 6, "Snp Pt", Picture::SnapPoint);
-    form.SpeedButton6 = TwoStateButton(form, 7, "Snp L", Picture::SnapLine);
-    form.SpeedButton6->setEnabled(false);
-    form.SpeedButton7 = TwoStateButton(form, 8, "Ponto", Picture::Point);
-    form.SpeedButton7->setEnabled(false);
-    form.SpeedButton26 = TwoStateButton(form, 9, "Intersec", Picture::Intersection);
-    form.SpeedButton26->unsetCursor();
-    form.SpeedButton8 = TwoStateButton(form, 10, "Linha", Picture::Line);
-    form.SpeedButton9 = TwoStateButton(form, 11, "PLinha", Picture::Polyline);
-    form.SpeedButton10 = ColumnButton(form, 12, "Excluir", Picture::Delete);
-    form.SpeedButton11 = ActionButton(form, 13, form.Zoom_All, Picture::ZoomAll);
-    form.SpeedButton14 = ActionButton(form, 14, form.Zoom_In, Picture::ZoomIn);
-    form.SpeedButton15 = ActionButton(form, 15, form.Zoom_Out, Picture::ZoomOut);
+    form.pickButton = TwoStateButton(form, 0, "Mouse", Picture::Mouse, true);
+    form.keyboardButton = TwoStateButton(form, 1, "Teclado", Picture::Keyboard);
+    form.axesButton = TwoStateButton(form, 2, "Eixos", Picture::Axes, true);
+    form.cursorButton = TwoStateButton(form, 3, "Cursor", Picture::Cursor);
+    form.gridButton = TwoStateButton(form, 4, "Grid", Picture::Grid);
+    form.gridSnapButton = TwoStateButton(form, 5, " Snp Grd", Picture::SnapGrid);
+    form.nodeSnapButton = TwoStateButton(form, 6, "Snp Pt", Picture::SnapPoint);
+    form.lineSnapButton = TwoStateButton(form, 7, "Snp L", Picture::SnapLine);
+    form.lineSnapButton->setEnabled(false);
+    form.pointButton = TwoStateButton(form, 8, "Ponto", Picture::Point);
+    form.pointButton->setEnabled(false);
+    form.intersectionButton = TwoStateButton(form, 9, "Intersec", Picture::Intersection);
+    form.intersectionButton->unsetCursor();
+    form.lineButton = TwoStateButton(form, 10, "Linha", Picture::Line);
+    form.polylineButton = TwoStateButton(form, 11, "PLinha", Picture::Polyline);
+    form.deleteButton = ColumnButton(form, 12, "Excluir", Picture::Delete);
+    form.zoomAllButton = ActionButton(form, 13, form.zoomAllAction, Picture::ZoomAll);
+    form.zoomInButton = ActionButton(form, 14, form.zoomInAction, Picture::ZoomIn);
+    form.zoomOutButton = ActionButton(form, 15, form.zoomOutAction, Picture::ZoomOut);
     // The end marker lies just below the last button, so that the column scrolls until the last
     // button is wholly in view.
-    form.SpeedButton18 = new TToolButton(form.pi1);
-    form.SpeedButton18->setGeometry(64, FirstButtonTop + 16 * ButtonPitch, 0, 0);
-    form.SpeedButton18->hide();
-    form.SpeedButton12 = ScrollButton(form, FirstButtonTop, Qt::UpArrow);
-    form.SpeedButton13 = ScrollButton(form, 0, Qt::DownArrow);
+    form.columnEndMarker = new TToolButton(form.geometryPanel);
+    form.columnEndMarker->setGeometry(64, FirstButtonTop + 16 * ButtonPitch, 0, 0);
+    form.columnEndMarker->hide();
+    form.upArrowButton = ScrollButton(form, FirstButtonTop, Qt::UpArrow);
+    form.downArrowButton = ScrollButton(form, 0, Qt::DownArrow);
 
     form.DrawingTools = new QButtonGroup(&form);
     for (TToolButton* tool :
-         {form.SpeedButton1, form.SpeedButton7, form.SpeedButton8, form.SpeedButton9})
+         {form.pickButton, form.pointButton, form.lineButton, form.polylineButton})
         form.DrawingTools->addButton(tool);
-    AtMostOneDown({form.SpeedButton4, form.SpeedButton5, form.SpeedButton6});
+    AtMostOneDown({form.gridSnapButton, form.nodeSnapButton, form.lineSnapButton});
     FollowToolAndSnapButtons(form);
 
-    for (TToolButton* button : {form.SpeedButton1, form.SpeedButton16, form.SpeedButton7})
+    for (TToolButton* button : {form.pickButton, form.keyboardButton, form.pointButton})
         korv::connectCommand(button, &QAbstractButton::clicked, &form,
-                             [&form, button] { form.SpeedButton1Click(button); });
-    korv::connectCommand(form.SpeedButton4, &QAbstractButton::clicked, &form,
-                         &TForm1::SpeedButton4Click);
-    for (TToolButton* button : {form.SpeedButton8, form.SpeedButton9})
-        korv::connectCommand(button, &QAbstractButton::clicked, &form, &TForm1::SpeedButton8Click);
-    korv::connectCommand(form.SpeedButton12, &QAbstractButton::clicked, &form,
-                         &TForm1::SpeedButton12Click);
-    korv::connectCommand(form.SpeedButton13, &QAbstractButton::clicked, &form,
-                         &TForm1::SpeedButton13Click);
+                             [&form, button] { form.endLineOrPick(button); });
+    korv::connectCommand(form.gridSnapButton, &QAbstractButton::clicked, &form,
+                         &TForm1::keepGridSnapWithGrid);
+    for (TToolButton* button : {form.lineButton, form.polylineButton})
+        korv::connectCommand(button, &QAbstractButton::clicked, &form, &TForm1::chooseLineTool);
+    korv::connectCommand(form.upArrowButton, &QAbstractButton::clicked, &form,
+                         &TForm1::showUpperButtons);
+    korv::connectCommand(form.downArrowButton, &QAbstractButton::clicked, &form,
+                         &TForm1::showLowerButtons);
 }
 
 // "Mouse", "Teclado" and "Ponto" end a line or pick in progress. "Teclado" opens the line entry
 // dialog while a line tool is selected; otherwise it springs back up.
-void TForm1::SpeedButton1Click(TToolButton* sender) {
+void TForm1::endLineOrPick(TToolButton* sender) {
     SetRectangleStarted(*this, false);
     modes.lineStarted = false;
     ResetLineBase(*this);
     GLSceneViewer->update();
-    if (sender != SpeedButton16)
+    if (sender != keyboardButton)
         return;
     if (modes.lineTool()) {
-        Form3->setVisible(SpeedButton16->isChecked());
+        Form3->setVisible(keyboardButton->isChecked());
     } else {
         Form3->hide();
-        SpeedButton16->setChecked(false);
+        keyboardButton->setChecked(false);
     }
-    if (!SpeedButton16->isChecked())
+    if (!keyboardButton->isChecked())
         return;
     setEnabled(false);
     Form3->setEnabled(true);
@@ -175,12 +175,12 @@ void TForm1::SpeedButton1Click(TToolButton* sender) {
 }
 
 // Grid snapping needs the grid shown.
-void TForm1::SpeedButton4Click() {
-    if (!SpeedButton3->isChecked())
-        SpeedButton4->setChecked(false);
+void TForm1::keepGridSnapWithGrid() {
+    if (!gridButton->isChecked())
+        gridSnapButton->setChecked(false);
 }
 
-void TForm1::SpeedButton8Click() {
+void TForm1::chooseLineTool() {
     SetRectangleStarted(*this, false);
     GLSceneViewer->update();
 }

@@ -71,18 +71,18 @@ QColor FromBGR(quint32 colour) {
 } // namespace
 
 std::array<std::pair<TMenuItem*, Object*>, 9> ViewLayers(const TForm1& form) {
-    return {{{form.v0, form.Nodes},
-             {form.v1, form.Elements},
-             {form.v2, form.NNumber},
-             {form.v3, form.ENumber},
-             {form.v4, form.Vinculacao},
-             {form.v5, form.Rotula},
-             {form.v6, form.NLoad},
-             {form.v7, form.DLoad},
-             {form.v8, form.MemberOrientation}}};
+    return {{{form.showNodesItem, form.Nodes},
+             {form.showBarsItem, form.Elements},
+             {form.showNodeNumbersItem, form.NNumber},
+             {form.showBarNumbersItem, form.ENumber},
+             {form.showSupportsItem, form.Vinculacao},
+             {form.showHingesItem, form.Rotula},
+             {form.showNodalLoadsItem, form.NLoad},
+             {form.showDistributedLoadsItem, form.DLoad},
+             {form.showBarOrientationItem, form.MemberOrientation}}};
 }
 
-void TForm1::XYGridRender(DirectCanvas& canvas) {
+void TForm1::drawGrid(DirectCanvas& canvas) {
     const QVector3D a = GLSceneViewer->screenToWorld(QPointF(0, GLSceneViewer->height()));
     const QVector3D b = GLSceneViewer->screenToWorld(QPointF(GLSceneViewer->width(), 0));
     ForeColor.GLColor(canvas);
@@ -99,7 +99,7 @@ void TForm1::XYGridRender(DirectCanvas& canvas) {
             canvas.drawPoint(QVector3D(float(double(i) * gx), float(double(j) * gy), a.z()));
 }
 
-void TForm1::AxesRender(DirectCanvas& canvas) {
+void TForm1::drawAxes(DirectCanvas& canvas) {
     const Color red{1, 0, 0, 1};
     const Color green{0, 1, 0, 1};
     canvas.setColor(red);
@@ -114,7 +114,7 @@ void TForm1::AxesRender(DirectCanvas& canvas) {
 }
 
 // The labels show list positions plus one, not the stored numbers.
-void TForm1::NNumberRender(DirectCanvas& canvas) {
+void TForm1::drawNodeNumbers(DirectCanvas& canvas) {
     ForeColor.GLColor(canvas);
     const double scale = GLSceneViewer->camera().SceneScale;
     for (int i = 0; i < NodeList->Count(); ++i) {
@@ -123,7 +123,7 @@ void TForm1::NNumberRender(DirectCanvas& canvas) {
     }
 }
 
-void TForm1::ENumberRender(DirectCanvas& canvas) {
+void TForm1::drawBarNumbers(DirectCanvas& canvas) {
     canvas.setColor({0, 0, 1, 1});
     const double scale = GLSceneViewer->camera().SceneScale;
     for (int i = 0; i < ElementList->Count(); ++i) {
@@ -136,7 +136,7 @@ void TForm1::ENumberRender(DirectCanvas& canvas) {
 }
 
 // The scheme already in use is left alone (choosing it again does nothing).
-void TForm1::PB1Click(int schemeIndex) {
+void TForm1::useBackground(int schemeIndex) {
     const Scheme scheme = SchemeOf(schemeIndex);
     Backgrounds->actions().at(schemeIndex)->setChecked(true);
     if (scheme.back == BackColor && SameColour(scheme.fore, ForeColor) &&
@@ -152,49 +152,49 @@ void TForm1::PB1Click(int schemeIndex) {
     GLSceneViewer->update();
 }
 
-void TForm1::ViewItemClick(TMenuItem* sender) {
+void TForm1::showViewItemLayer(TMenuItem* sender) {
     for (const auto& [item, layer] : ViewLayers(*this))
         if (item == sender)
             layer->setVisible(item->isChecked());
     GLSceneViewer->update();
 }
 
-void TForm1::SpeedButton3Click() {
-    XYGrid->setVisible(SpeedButton3->isChecked());
+void TForm1::showOrHideGrid() {
+    XYGrid->setVisible(gridButton->isChecked());
     SnapPixX = 0;
     SnapPixY = 0;
     GLSceneViewer->repaint();
     // Grid snapping never stays on with the grid hidden.
-    if (!SpeedButton3->isChecked())
-        SpeedButton4->setChecked(false);
+    if (!gridButton->isChecked())
+        gridSnapButton->setChecked(false);
 }
 
-void TForm1::SpeedButton17Click() {
-    Axes->setVisible(SpeedButton17->isChecked());
+void TForm1::showOrHideAxes() {
+    Axes->setVisible(axesButton->isChecked());
     GLSceneViewer->update();
 }
 
-void TForm1::SpeedButton2Click() {
+void TForm1::showOrHideCursor() {
     GLSceneViewer->repaint();
 }
 
-void TForm1::GridXXChange() {
-    GLCadencer1->start();
+void TForm1::redrawGridSpacing() {
+    redrawPump->start();
 }
 
 namespace {
 
 // The layers that stand in the way of a pick, each with whether its control shows it.
 std::array<std::pair<Object*, bool>, 9> PickObstacles(const TForm1& form) {
-    return {{{form.NNumber, form.v2->isChecked()},
-             {form.ENumber, form.v3->isChecked()},
-             {form.NLoad, form.v6->isChecked()},
-             {form.DLoad, form.v7->isChecked()},
-             {form.Vinculacao, form.v4->isChecked()},
-             {form.Rotula, form.v5->isChecked()},
-             {form.Axes, form.SpeedButton17->isChecked()},
-             {form.XYGrid, form.SpeedButton3->isChecked()},
-             {form.MemberOrientation, form.v8->isChecked()}}};
+    return {{{form.NNumber, form.showNodeNumbersItem->isChecked()},
+             {form.ENumber, form.showBarNumbersItem->isChecked()},
+             {form.NLoad, form.showNodalLoadsItem->isChecked()},
+             {form.DLoad, form.showDistributedLoadsItem->isChecked()},
+             {form.Vinculacao, form.showSupportsItem->isChecked()},
+             {form.Rotula, form.showHingesItem->isChecked()},
+             {form.Axes, form.axesButton->isChecked()},
+             {form.XYGrid, form.gridButton->isChecked()},
+             {form.MemberOrientation, form.showBarOrientationItem->isChecked()}}};
 }
 
 } // namespace
@@ -210,31 +210,30 @@ void ShowLayersFromControls(TForm1& form) {
 }
 
 void ConnectLayers(TForm1& form) {
-    form.XYGrid->setRender([&form](DirectCanvas& canvas) { form.XYGridRender(canvas); });
-    form.Axes->setRender([&form](DirectCanvas& canvas) { form.AxesRender(canvas); });
-    form.NNumber->setRender([&form](DirectCanvas& canvas) { form.NNumberRender(canvas); });
-    form.ENumber->setRender([&form](DirectCanvas& canvas) { form.ENumberRender(canvas); });
+    form.XYGrid->setRender([&form](DirectCanvas& canvas) { form.drawGrid(canvas); });
+    form.Axes->setRender([&form](DirectCanvas& canvas) { form.drawAxes(canvas); });
+    form.NNumber->setRender([&form](DirectCanvas& canvas) { form.drawNodeNumbers(canvas); });
+    form.ENumber->setRender([&form](DirectCanvas& canvas) { form.drawBarNumbers(canvas); });
     form.NNumber->setDrawsTextsOnly(true);
     form.ENumber->setDrawsTextsOnly(true);
 
     for (const auto& [item, layer] : ViewLayers(form))
         korv::connectCommand(item, &QAction::triggered, &form,
-                             [&form, item = item] { form.ViewItemClick(item); });
-    const TMenuItem* schemes[] = {form.PB1, form.FundoPreto1, form.FundoFormulrio1};
+                             [&form, item = item] { form.showViewItemLayer(item); });
+    const TMenuItem* schemes[] = {form.whiteBackgroundItem, form.blackBackgroundItem,
+                                  form.windowBackgroundItem};
     for (int i = 0; i < 3; ++i)
         korv::connectCommand(schemes[i], &QAction::triggered, &form,
-                             [&form, i] { form.PB1Click(i); });
+                             [&form, i] { form.useBackground(i); });
 
-    korv::connectCommand(form.SpeedButton3, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton3Click);
-    korv::connectCommand(form.SpeedButton17, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton17Click);
-    korv::connectCommand(form.SpeedButton2, &QToolButton::clicked, &form,
-                         &TForm1::SpeedButton2Click);
+    korv::connectCommand(form.gridButton, &QToolButton::clicked, &form, &TForm1::showOrHideGrid);
+    korv::connectCommand(form.axesButton, &QToolButton::clicked, &form, &TForm1::showOrHideAxes);
+    korv::connectCommand(form.cursorButton, &QToolButton::clicked, &form,
+                         &TForm1::showOrHideCursor);
 
     for (QLineEdit* field : {form.GridXX, form.GridYY}) {
         new NumEditFilter(field, true);
-        korv::connectCommand(field, &QLineEdit::textChanged, &form, &TForm1::GridXXChange);
+        korv::connectCommand(field, &QLineEdit::textChanged, &form, &TForm1::redrawGridSpacing);
         // A click makes the field editable until the pointer next moves over the viewport.
         EventHook::Install(field, QEvent::MouseButtonPress, [field](QEvent*) {
             field->setReadOnly(false);

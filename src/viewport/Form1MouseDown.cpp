@@ -65,7 +65,7 @@ void PickRectangle(TForm1& form, const QMouseEvent& event) {
 
 } // namespace
 
-void TForm1::GLSceneViewerMouseDown(QMouseEvent* event) {
+void TForm1::clickInViewport(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || modes.ignoreNextClick || modes.view == View::Results) {
         modes.ignoreNextClick = false;
         return;

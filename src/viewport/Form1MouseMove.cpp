@@ -184,7 +184,7 @@ void EditViewMove(TForm1& form, const QPoint& pixel, bool panning) {
 
 } // namespace
 
-void TForm1::GLSceneViewerMouseMove(QMouseEvent* event) {
+void TForm1::followPointer(QMouseEvent* event) {
     const QPoint pixel = event->position().toPoint();
     GridXX->setReadOnly(true);
     GridYY->setReadOnly(true);

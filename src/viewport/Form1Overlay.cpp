@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
+void TForm1::drawCursorOverlay(QPainter& canvas) {
     if (HideCursor)
         return;
     const int cx = CursorX;
@@ -20,7 +20,7 @@ void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
     canvas.setPen(QColor(0x00, 0xDD, 0x00));
     canvas.setBrush(Qt::NoBrush);
     canvas.drawRect(cx - 10, cy - 10, 20, 20);
-    if (SpeedButton2->isChecked()) {
+    if (cursorButton->isChecked()) {
         canvas.drawLine(0, cy, GLSceneViewer->width(), cy);
         canvas.drawLine(cx, 0, cx, GLSceneViewer->height());
     } else {
@@ -30,34 +30,32 @@ void TForm1::GLSceneViewerPostRender(QPainter& canvas) {
     canvas.fillRect(cx - 2, cy - 3, 5, 5, QColor(0xFF, 0x00, 0x00));
 }
 
-void TForm1::GLCadencer1Progress() {
-    GLCadencer1->stop();
+void TForm1::pumpRedraw() {
+    redrawPump->stop();
     GLSceneViewer->repaint();
 }
 
-void TForm1::pi1MouseMove() {
-    GLCadencer1->stop();
+void TForm1::disarmRedrawPump() {
+    redrawPump->stop();
 }
 
 void ConnectViewportInput(TForm1& form) {
-    form.GLCadencer1 = new QTimer(&form);
-    form.GLCadencer1->setSingleShot(true);
-    form.GLCadencer1->setInterval(0);
-    QObject::connect(form.GLCadencer1, &QTimer::timeout, &form, &TForm1::GLCadencer1Progress);
+    form.redrawPump = new QTimer(&form);
+    form.redrawPump->setSingleShot(true);
+    form.redrawPump->setInterval(0);
+    QObject::connect(form.redrawPump, &QTimer::timeout, &form, &TForm1::pumpRedraw);
 
     auto* viewer = form.GLSceneViewer;
-    korv::connectCommand(viewer, &korv::scene::Viewer::mouseMoved, &form,
-                         &TForm1::GLSceneViewerMouseMove);
+    korv::connectCommand(viewer, &korv::scene::Viewer::mouseMoved, &form, &TForm1::followPointer);
     korv::connectCommand(viewer, &korv::scene::Viewer::mousePressed, &form,
-                         &TForm1::GLSceneViewerMouseDown);
-    QObject::connect(viewer, &korv::scene::Viewer::postRender, &form,
-                     &TForm1::GLSceneViewerPostRender);
+                         &TForm1::clickInViewport);
+    QObject::connect(viewer, &korv::scene::Viewer::postRender, &form, &TForm1::drawCursorOverlay);
 
     for (const QList<TPanel*>& panels : {form.MenuBodies, form.MenuTitles})
         for (QWidget* panel : panels) {
             panel->setMouseTracking(true);
             EventHook::Install(panel, QEvent::MouseMove, [&form](QEvent*) {
-                form.pi1MouseMove();
+                form.disarmRedrawPump();
                 return false;
             });
         }

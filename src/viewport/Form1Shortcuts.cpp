@@ -24,7 +24,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && watched->isWindowType())
-            korv::runCommand([&] { form.KeyBoardEventsMessage(static_cast<QKeyEvent*>(event)); });
+            korv::runCommand([&] { form.runShortcut(static_cast<QKeyEvent*>(event)); });
         return false;
     }
 
@@ -38,7 +38,7 @@ void Invert(QAbstractButton* button) {
 
 } // namespace
 
-void TForm1::KeyBoardEventsMessage(QKeyEvent* key) {
+void TForm1::runShortcut(QKeyEvent* key) {
     const bool ctrl = key->modifiers().testFlag(Qt::ControlModifier);
     switch (key->key()) {
     case Qt::Key_Escape:
@@ -51,43 +51,43 @@ void TForm1::KeyBoardEventsMessage(QKeyEvent* key) {
         break;
     case Qt::Key_PageUp:
         if (ctrl)
-            Zoom_InExecute();
+            zoomIn();
         break;
     case Qt::Key_PageDown:
         if (ctrl)
-            Zoom_OutExecute();
+            zoomOut();
         break;
     case Qt::Key_Home:
         if (ctrl)
-            Zoom_AllExecute();
+            zoomAll();
         break;
     case Qt::Key_Delete:
         if (ctrl && modes.view == View::Edit)
-            SpeedButton10Click();
+            deleteSelectedBars();
         break;
     case Qt::Key_F2:
-        Invert(SpeedButton1);
-        SpeedButton1Click(SpeedButton1);
+        Invert(pickButton);
+        endLineOrPick(pickButton);
         break;
     case Qt::Key_F3:
-        Invert(SpeedButton3);
-        SpeedButton3Click();
+        Invert(gridButton);
+        showOrHideGrid();
         break;
     case Qt::Key_F4:
-        Invert(SpeedButton4);
-        if (!SpeedButton3->isChecked())
-            SpeedButton4->setChecked(false);
+        Invert(gridSnapButton);
+        if (!gridButton->isChecked())
+            gridSnapButton->setChecked(false);
         break;
     case Qt::Key_F5:
-        Invert(SpeedButton5);
+        Invert(nodeSnapButton);
         break;
     case Qt::Key_F6:
-        Invert(SpeedButton17);
-        SpeedButton17Click();
+        Invert(axesButton);
+        showOrHideAxes();
         break;
     case Qt::Key_F7:
-        Invert(SpeedButton2);
-        SpeedButton2Click();
+        Invert(cursorButton);
+        showOrHideCursor();
         break;
     default:
         break;
@@ -95,6 +95,6 @@ void TForm1::KeyBoardEventsMessage(QKeyEvent* key) {
 }
 
 void ConnectShortcuts(TForm1& form) {
-    form.KeyBoardEvents = new KeyboardShortcuts(form);
-    qApp->installEventFilter(form.KeyBoardEvents);
+    form.shortcutHook = new KeyboardShortcuts(form);
+    qApp->installEventFilter(form.shortcutHook);
 }

@@ -22,24 +22,25 @@ constexpr int LowerScrollMargin = 26;
 
 // The buttons of the "Geometria" column that scroll, from "Mouse" down to the end marker.
 QList<TToolButton*> ColumnButtons(const TForm1& form) {
-    return {form.SpeedButton1,  form.SpeedButton16, form.SpeedButton17, form.SpeedButton2,
-            form.SpeedButton3,  form.SpeedButton4,  form.SpeedButton5,  form.SpeedButton6,
-            form.SpeedButton7,  form.SpeedButton26, form.SpeedButton8,  form.SpeedButton9,
-            form.SpeedButton10, form.SpeedButton11, form.SpeedButton14, form.SpeedButton15,
-            form.SpeedButton18};
+    return {form.pickButton,     form.keyboardButton,     form.axesButton,     form.cursorButton,
+            form.gridButton,     form.gridSnapButton,     form.nodeSnapButton, form.lineSnapButton,
+            form.pointButton,    form.intersectionButton, form.lineButton,     form.polylineButton,
+            form.deleteButton,   form.zoomAllButton,      form.zoomInButton,   form.zoomOutButton,
+            form.columnEndMarker};
 }
 
 // A button is shown while its top lies between the title bar and the bottom of the panel.
 void ShowButtonsInView(TForm1& form) {
     for (TToolButton* button : ColumnButtons(form))
-        button->setVisible(button != form.SpeedButton18 && LowestVisibleTop <= button->y() &&
-                           button->y() <= form.pi1->height());
+        button->setVisible(button != form.columnEndMarker && LowestVisibleTop <= button->y() &&
+                           button->y() <= form.geometryPanel->height());
 }
 
 // The items of the "Menus" menu, in the order of the panels they show and hide.
 std::array<TMenuItem*, TForm1::ToolPanelCount> PanelMenuItems(const TForm1& form) {
-    return {form.Menu11, form.Menu21, form.Menu31, form.Menu41,
-            form.Menu51, form.Menu61, form.Menu71, form.Menu81};
+    return {form.geometryPanelItem,    form.materialsPanelItem,  form.sectionsPanelItem,
+            form.supportsPanelItem,    form.nodalLoadsPanelItem, form.distributedLoadsPanelItem,
+            form.temperaturePanelItem, form.hingesPanelItem};
 }
 
 void ScrollColumn(TForm1& form, int by) {
@@ -50,8 +51,8 @@ void ScrollColumn(TForm1& form, int by) {
 
 } // namespace
 
-void TForm1::pit1Click(TPanel* sender) {
-    SpeedButton1->setChecked(true);
+void TForm1::openToolPanel(TPanel* sender) {
+    pickButton->setChecked(true);
     const int k = int(MenuTitles.indexOf(sender));
     if (k != OpenMenuIndex) {
         for (int i = 0; i < ToolPanelCount; ++i) {
@@ -66,42 +67,44 @@ void TForm1::pit1Click(TPanel* sender) {
         MenuSeparators[k]->hide();
         OpenMenuIndex = k;
         HostPropertyEditor(k);
-        pbg->layout()->activate();
+        panelColumn->layout()->activate();
     }
-    SpeedButton13->move(SpeedButton13->x(), k == 0 ? pi1->height() - LowerScrollMargin : -100);
+    downArrowButton->move(downArrowButton->x(),
+                          k == 0 ? geometryPanel->height() - LowerScrollMargin : -100);
 }
 
-void TForm1::Menu11Click(int panelIndex) {
+void TForm1::showOrHidePanel(int panelIndex) {
     MenuBodies[panelIndex]->setVisible(PanelMenuItems(*this)[panelIndex]->isChecked());
     const int open = OpenMenuIndex;
     OpenMenuIndex = -1;
-    pit1Click(MenuTitles[open]);
+    openToolPanel(MenuTitles[open]);
 }
 
-void TForm1::SpeedButton12Click() {
+void TForm1::showUpperButtons() {
     ScrollColumn(*this, ButtonPitch);
-    SpeedButton13->show();
+    downArrowButton->show();
     if (ColumnButtons(*this).first()->y() > 0)
-        SpeedButton12->hide();
+        upArrowButton->hide();
 }
 
-void TForm1::SpeedButton13Click() {
+void TForm1::showLowerButtons() {
     ScrollColumn(*this, -ButtonPitch);
-    SpeedButton12->show();
-    if (SpeedButton18->y() + SpeedButton18->height() < pi1->height())
-        SpeedButton13->hide();
+    upArrowButton->show();
+    if (columnEndMarker->y() + columnEndMarker->height() < geometryPanel->height())
+        downArrowButton->hide();
 }
 
 // The scroll buttons are offered while buttons lie beyond the bottom or above the top of the
 // panel, and the buttons that the new size brings into view or takes out of it come and go.
 // Showing a control lays its parents out again, which must not happen in the middle of the
 // layout that resized the panel: the buttons come and go right after it.
-void TForm1::pi1Resize() {
-    SpeedButton13->move(SpeedButton13->x(), pi1->height() - LowerScrollMargin);
+void TForm1::fitGeometryButtons() {
+    downArrowButton->move(downArrowButton->x(), geometryPanel->height() - LowerScrollMargin);
     QTimer::singleShot(0, this, [this] {
         ShowButtonsInView(*this);
-        SpeedButton13->setVisible(SpeedButton18->y() + SpeedButton18->height() >= pi1->height());
-        SpeedButton12->setVisible(ColumnButtons(*this).first()->y() < 1);
+        downArrowButton->setVisible(columnEndMarker->y() + columnEndMarker->height() >=
+                                    geometryPanel->height());
+        upArrowButton->setVisible(ColumnButtons(*this).first()->y() < 1);
     });
 }
 
@@ -111,17 +114,17 @@ void ConnectToolPanels(TForm1& form) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton &&
                 title->rect().contains(mouse->position().toPoint()))
-                form.pit1Click(title);
+                form.openToolPanel(title);
             return false;
         });
     const std::array<TMenuItem*, TForm1::ToolPanelCount> items = PanelMenuItems(form);
     for (int i = 0; i < TForm1::ToolPanelCount; ++i)
         korv::connectCommand(items[i], &QAction::triggered, &form,
-                             [&form, i] { form.Menu11Click(i); });
-    EventHook::Install(form.pi1, QEvent::Resize, [&form](QEvent*) {
-        form.pi1Resize();
+                             [&form, i] { form.showOrHidePanel(i); });
+    EventHook::Install(form.geometryPanel, QEvent::Resize, [&form](QEvent*) {
+        form.fitGeometryButtons();
         return false;
     });
     form.OpenMenuIndex = -1;
-    form.pit1Click(form.pit1);
+    form.openToolPanel(form.geometryTitle);
 }

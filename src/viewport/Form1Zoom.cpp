@@ -42,20 +42,20 @@ void TForm1::ScaleRefresh() {
     GLSceneViewer->update();
 }
 
-void TForm1::Zoom_InExecute() {
+void TForm1::zoomIn() {
     EmptySelection(*this);
     SFactor();
     ScaleRefresh();
 }
 
-void TForm1::Zoom_OutExecute() {
+void TForm1::zoomOut() {
     EmptySelection(*this);
     SFactor();
     ZoomStep = -ZoomStep;
     ScaleRefresh();
 }
 
-void TForm1::Zoom_AllExecute() {
+void TForm1::zoomAll() {
     EmptySelection(*this);
     const int count = NodeList->Count();
     if (count == 0)
@@ -88,21 +88,21 @@ void TForm1::Zoom_AllExecute() {
     RescaleModel(*this);
 }
 
-void TForm1::FormMouseWheel(const QPointF& globalPosition) {
+void TForm1::prepareWheelZoom(const QPointF& globalPosition) {
     SnapPixX = 0;
     SnapPixY = 0;
     const QWidget* under = childAt(mapFromGlobal(globalPosition).toPoint());
-    if (under && (under == PView || PView->isAncestorOf(under)))
+    if (under && (under == viewerPanel || viewerPanel->isAncestorOf(under)))
         SFactor();
     else
         ZoomStep = 0;
 }
 
-void TForm1::FormMouseWheelDown() {
+void TForm1::wheelZoomTowards() {
     ScaleRefresh();
 }
 
-void TForm1::FormMouseWheelUp() {
+void TForm1::wheelZoomAway() {
     if (double(GLSceneViewer->camera().SceneScale) <= 0.01)
         return;
     // Away from the user is always outwards, also for the second notch of one message.
@@ -111,27 +111,27 @@ void TForm1::FormMouseWheelUp() {
 }
 
 void ConnectZoom(TForm1& form) {
-    form.Zoom_All = new QAction("Zoom_All", &form);
-    form.Zoom_In = new QAction("Zoom_In", &form);
-    form.Zoom_Out = new QAction("Zoom_Out", &form);
-    korv::connectCommand(form.Zoom_All, &QAction::triggered, &form, &TForm1::Zoom_AllExecute);
-    korv::connectCommand(form.Zoom_In, &QAction::triggered, &form, &TForm1::Zoom_InExecute);
-    korv::connectCommand(form.Zoom_Out, &QAction::triggered, &form, &TForm1::Zoom_OutExecute);
+    form.zoomAllAction = new QAction("Zoom_All", &form);
+    form.zoomInAction = new QAction("Zoom_In", &form);
+    form.zoomOutAction = new QAction("Zoom_Out", &form);
+    korv::connectCommand(form.zoomAllAction, &QAction::triggered, &form, &TForm1::zoomAll);
+    korv::connectCommand(form.zoomInAction, &QAction::triggered, &form, &TForm1::zoomIn);
+    korv::connectCommand(form.zoomOutAction, &QAction::triggered, &form, &TForm1::zoomOut);
 
     // Wheel messages that no control of the window took reach the window itself. The turn is
     // spent in whole notches; a part of a notch waits for the next message.
     auto rest = std::make_shared<int>(0);
     EventHook::Install(&form, QEvent::Wheel, [&form, rest](QEvent* event) {
         const auto* wheel = static_cast<QWheelEvent*>(event);
-        form.FormMouseWheel(wheel->globalPosition());
+        form.prepareWheelZoom(wheel->globalPosition());
         *rest += wheel->angleDelta().y();
         while (std::abs(*rest) >= WheelNotch) {
             if (*rest < 0) {
                 *rest += WheelNotch;
-                form.FormMouseWheelDown();
+                form.wheelZoomTowards();
             } else {
                 *rest -= WheelNotch;
-                form.FormMouseWheelUp();
+                form.wheelZoomAway();
             }
         }
         return true;

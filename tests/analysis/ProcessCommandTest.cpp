@@ -82,15 +82,15 @@ protected:
         QObject::connect(watch, &QTimer::timeout, watch, [this] {
             if (Form1->HideCursor)
                 sights.append({Form1->isEnabled(), Form1->ENumber->visible(),
-                               Form1->NLoad->visible(), Form1->MSG->isVisible()});
+                               Form1->NLoad->visible(), Form1->progressText->isVisible()});
         });
         watch->start(1);
     }
 
     // The View items of the element numbers and the nodal loads unchecked, their layers hidden.
     static void hideTwoLayers() {
-        Form1->v3->trigger();
-        Form1->v6->trigger();
+        Form1->showBarNumbersItem->trigger();
+        Form1->showNodalLoadsItem->trigger();
         ASSERT_FALSE(Form1->ENumber->visible());
         ASSERT_FALSE(Form1->NLoad->visible());
     }
@@ -99,16 +99,16 @@ protected:
     static void expectEditViewAsBefore() {
         EXPECT_TRUE(Form1->isEnabled());
         EXPECT_EQ(Form1->modes.view, View::Edit);
-        EXPECT_TRUE(Form1->ToolButton9->isEnabled());
+        EXPECT_TRUE(Form1->processButton->isEnabled());
         EXPECT_FALSE(Form1->HideCursor);
-        EXPECT_FALSE(Form1->MSG->isVisible());
+        EXPECT_FALSE(Form1->progressText->isVisible());
         EXPECT_FALSE(Form1->ENumber->visible());
         EXPECT_FALSE(Form1->NLoad->visible());
         EXPECT_TRUE(Form1->Nodes->visible());
         EXPECT_TRUE(Form1->Vinculacao->visible());
     }
 
-    static void process() { QTest::mouseClick(Form1->ToolButton9, Qt::LeftButton); }
+    static void process() { QTest::mouseClick(Form1->processButton, Qt::LeftButton); }
 
     QTemporaryDir start;
     QList<Sight> sights;
@@ -196,10 +196,10 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
 
     ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_EQ(Form1->modes.view, View::Results);
-    EXPECT_FALSE(Form1->ToolButton9->isEnabled());
+    EXPECT_FALSE(Form1->processButton->isEnabled());
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_FALSE(Form1->HideCursor);
-    EXPECT_FALSE(Form1->MSG->isVisible());
+    EXPECT_FALSE(Form1->progressText->isVisible());
     EXPECT_FALSE(Form1->ENumber->visible());
     EXPECT_FALSE(Form1->NLoad->visible());
     EXPECT_TRUE(Form1->Elements->visible());

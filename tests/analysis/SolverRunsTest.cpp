@@ -31,8 +31,8 @@ protected:
         model.element(1, 1, 2);
         model.element(2, 2, 3, 1, 1);
         model.moveToProgramLists();
-        Form1->CBD->setChecked(true);
-        Form1->CCBD->setChecked(true);
+        Form1->basicDisplacementsItem->setChecked(true);
+        Form1->combinationDisplacementsItem->setChecked(true);
     }
 
     // A solver that keeps each input file as run<n>.lib beside the exchange folder and leaves
@@ -78,10 +78,10 @@ TEST_F(SolverRunsTest, MissingSolverIsReportedOncePerRunAndTheRunsGoOn) {
     EXPECT_TRUE(Form1->Report.entries().isEmpty());
 
     // The progress box shows the last run, centred on the window.
-    EXPECT_FALSE(Form1->MSG->isHidden());
-    EXPECT_EQ(Form1->MSG->toPlainText(), "\n\nCombinação 2: Processando...");
-    EXPECT_EQ(Form1->MSG->x(), Form1->width() / 2 - 249 / 2);
-    EXPECT_EQ(Form1->MSG->y(), Form1->height() / 2 - 73 / 2);
+    EXPECT_FALSE(Form1->progressText->isHidden());
+    EXPECT_EQ(Form1->progressText->toPlainText(), "\n\nCombinação 2: Processando...");
+    EXPECT_EQ(Form1->progressText->x(), Form1->width() / 2 - 249 / 2);
+    EXPECT_EQ(Form1->progressText->y(), Form1->height() / 2 - 73 / 2);
 }
 
 // Basic case row 1 has no name: skipped, while case 3 keeps its number and its result row.
@@ -108,7 +108,7 @@ TEST_F(SolverRunsTest, EveryNamedCaseAndEveryCombinationRunsOnce) {
     EXPECT_EQ(store.BasicReactions[2][2], (std::vector<double>{1.5, 2.5, 0}));
     EXPECT_EQ(store.CombEffortAlong[1][0][5], 4.0);
     EXPECT_EQ(store.CombEffortExt[0][8], 5.0);
-    EXPECT_TRUE(Form1->MSG->isHidden()) << "hidden after the last combination's results";
+    EXPECT_TRUE(Form1->progressText->isHidden()) << "hidden after the last combination's results";
 
     const QStringList report = Form1->Report.entries();
     EXPECT_EQ(report.mid(0, 6),
@@ -127,7 +127,7 @@ TEST_F(SolverRunsTest, ReactionsOfAnEarlierCommandAreEmptiedFirst) {
     Form1->CreateFile();
     EXPECT_EQ(Form1->Results.BasicReactions[1][0], (std::vector<double>{0, 0, 0}));
     EXPECT_TRUE(Form1->Results.CombReactions.empty());
-    EXPECT_FALSE(Form1->MSG->isHidden()) << "no combination hides the box";
+    EXPECT_FALSE(Form1->progressText->isHidden()) << "no combination hides the box";
 }
 
 // A result file missing after a run ends the program; the run's files stay for inspection.
@@ -281,7 +281,7 @@ TEST_F(SolverRunsTest, TheCloseBoxDuringARunAsksThenStopsTheSolver) {
     EXPECT_NE(::kill(solver, 0), 0) << "the solver was stopped and waited for";
     EXPECT_TRUE(leftInExchange().isEmpty());
     EXPECT_EQ(programEnds, 0);
-    EXPECT_EQ(Form1->MSG->toPlainText(), "\n\nCarregamento Básico 1: Processando...");
+    EXPECT_EQ(Form1->progressText->toPlainText(), "\n\nCarregamento Básico 1: Processando...");
 }
 
 TEST_F(SolverRunsTest, ScanMovesTheSharedReaderPastTheNextMarker) {

@@ -43,7 +43,7 @@ protected:
     void ShowMainWindow() {
         Form1->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-        Form1->Timer1Timer();
+        Form1->endSplash();
         ASSERT_TRUE(Form1->isEnabled());
     }
 

@@ -21,7 +21,7 @@ protected:
     }
 
     void Open() {
-        Form1->CarregamentosBsicos1->trigger();
+        Form1->basicLoadCaseTableItem->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
         ASSERT_FALSE(Form1->isEnabled());
     }
@@ -105,7 +105,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ShowMainWindow();
-        Form1->CombinaesdeCarregamentos1->trigger();
+        Form1->combinationTableItem->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
         grid = Form5->StringGrid1;
         spin = Form5->SpinEdit1;
@@ -193,7 +193,7 @@ TEST_F(CombinationsTest, TheTableGoesToTheLoadCasesHoweverTheDialogCloses) {
     // Changed behind the closed dialog, as a project read does.
     SetCombinationCount(Form1->loadCases, 3);
     SetFactor(Form1->loadCases, 3, 4, "2");
-    Form1->CombinaesdeCarregamentos1->trigger();
+    Form1->combinationTableItem->trigger();
     EXPECT_EQ(spin->value(), 3);
     ASSERT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->Cells(4, 3), "2");

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
-    Form1->DadosdoModelo1->trigger();
+    Form1->projectDataItem->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
     EXPECT_EQ(Form8->windowTitle(), "Dados do Projeto");
     EXPECT_FALSE(Form1->isEnabled());
@@ -32,7 +32,7 @@ TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
     EXPECT_EQ(Form1->projectHeading.project, "Ponte rolante");
     EXPECT_EQ(Form1->projectHeading.person, "Eng. Responsavel");
 
-    Form1->DadosdoModelo1->trigger();
+    Form1->projectDataItem->trigger();
     EXPECT_EQ(Form8->Edit1->text(), "Ponte rolante");
     EXPECT_EQ(Form8->Edit2->text(), "Eng. Responsavel");
     QTest::keyClick(Form8->Edit1, Qt::Key_Backspace);
@@ -40,7 +40,7 @@ TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
     EXPECT_EQ(Form1->projectHeading.project, "Ponte rolant") << "no confirmation needed";
 
     Form1->projectHeading = {"Lido", ""}; // as a project read leaves it
-    Form1->DadosdoModelo1->trigger();
+    Form1->projectDataItem->trigger();
     EXPECT_EQ(Form8->Edit1->text(), "Lido");
     EXPECT_EQ(Form8->Edit2->text(), "");
 }
@@ -70,9 +70,9 @@ TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
 }
 
 TEST_F(ModelDataDialogsTest, HiddenItemSetsTheFlagFromItsTick) {
-    Form1->NLG->trigger();
+    Form1->nonLinearItem->trigger();
     EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
-    Form1->NLG->trigger();
+    Form1->nonLinearItem->trigger();
     EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
 }
 

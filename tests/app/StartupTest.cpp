@@ -65,13 +65,13 @@ TEST_F(StartupTest, EveryOtherWindowExistsHidden) {
     EXPECT_EQ(Form4->size(), QSize(409, 288));
     EXPECT_EQ(Form4->Image1->pixmap().size(), QSize(409, 288)) << "the splash picture is loaded";
     EXPECT_FALSE(Form7->Image1->pixmap().isNull());
-    EXPECT_FALSE(Form1->Image1->pixmap().isNull()) << "the logo";
-    EXPECT_FALSE(Form1->Image2->pixmap().isNull()) << "the acronym strip";
+    EXPECT_FALSE(Form1->logoPicture->pixmap().isNull()) << "the logo";
+    EXPECT_FALSE(Form1->acronymPicture->pixmap().isNull()) << "the acronym strip";
 }
 
 TEST_F(StartupTest, SplashStaysOnTopOfTheDisabledWindowForTwoSeconds) {
-    EXPECT_EQ(Form1->Timer1->interval(), 2000);
-    EXPECT_FALSE(Form1->Timer1->isActive());
+    EXPECT_EQ(Form1->splashTimer->interval(), 2000);
+    EXPECT_FALSE(Form1->splashTimer->isActive());
 
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
@@ -79,19 +79,19 @@ TEST_F(StartupTest, SplashStaysOnTopOfTheDisabledWindowForTwoSeconds) {
     EXPECT_TRUE(Form4->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(Form1->isEnabled());
     EXPECT_TRUE(Form4->isEnabled()) << "its picture shows in its own colours, not greyed";
-    EXPECT_TRUE(Form1->Timer1->isActive());
+    EXPECT_TRUE(Form1->splashTimer->isActive());
     EXPECT_EQ(Form4->geometry().center(), Form1->frameGeometry().center());
 
     QTRY_VERIFY_WITH_TIMEOUT(!Form4->isVisible(), 5000);
     EXPECT_TRUE(Form1->isEnabled());
-    EXPECT_FALSE(Form1->Timer1->isActive()) << "the splash is shown once";
+    EXPECT_FALSE(Form1->splashTimer->isActive()) << "the splash is shown once";
     EXPECT_TRUE(boxes.isEmpty());
 }
 
 TEST_F(StartupTest, ExitAsksAndOnlyOkEndsTheProgram) {
     ShowMainWindow();
     answer = false;
-    Form1->Sair1->trigger();
+    Form1->exitItem->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].kind, korv::MessageKind::Confirmation);
     EXPECT_EQ(boxes[0].text,
@@ -99,7 +99,7 @@ TEST_F(StartupTest, ExitAsksAndOnlyOkEndsTheProgram) {
     EXPECT_TRUE(Form1->isVisible());
 
     answer = true;
-    QTest::mouseClick(Form1->ToolButton5, Qt::LeftButton);
+    QTest::mouseClick(Form1->exitButton, Qt::LeftButton);
     EXPECT_EQ(boxes.size(), 2) << "no further question";
     EXPECT_FALSE(Form1->isVisible());
 }
@@ -114,7 +114,7 @@ TEST_F(StartupTest, ClosingTheWindowAsksNothing) {
 TEST_F(StartupTest, ADecimalCommaEndsTheProgramWithAMessage) {
     ShowMainWindow();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    Form1->FormShow();
+    Form1->showSplashOnFirstShow();
     QLocale::setDefault(QLocale::c());
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].kind, korv::MessageKind::Plain);
@@ -136,7 +136,7 @@ TEST_F(StartupTest, CreditsNameTheLibrariesAndOpenTheirSites) {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler("https", &catcher, "open");
 
-    Form1->Crditos1->trigger();
+    Form1->creditsItem->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form7));
     EXPECT_EQ(Form7->windowTitle(), "Créditos");
     EXPECT_FALSE(Form1->isEnabled());

@@ -55,8 +55,8 @@ protected:
         model.moveToProgramLists();
         basicLoadCases({"Ponta", "Puxa"});
         combinations({{"1", "1.5", "0"}, {"1", "1", "1"}});
-        Form1->CBD->setChecked(true);
-        Form1->CCBD->setChecked(true);
+        Form1->basicDisplacementsItem->setChecked(true);
+        Form1->combinationDisplacementsItem->setChecked(true);
     }
 
     void expectCase(const ResultTable& efforts, const ResultTable& displacements, int index,

@@ -57,7 +57,7 @@ protected:
 };
 
 TEST_F(AssignPropertiesTest, MaterialAndSectionGoToTheSelectedBarsOnly) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Aço", {"21000", "78.5", "0.00001"});
     createRecord("Concreto", {"2500", "25", "0.00001"});
     selectTheL();
@@ -66,8 +66,8 @@ TEST_F(AssignPropertiesTest, MaterialAndSectionGoToTheSelectedBarsOnly) {
     EXPECT_EQ(bar(1)->RWMat, "Aço");
     EXPECT_EQ(bar(2)->RWMat, "");
     // The item list stays for the next item; the selection is kept.
-    EXPECT_TRUE(form->ComboBox1->isVisible());
-    EXPECT_EQ(form->ComboBox1->currentText(), "Aço");
+    EXPECT_TRUE(form->itemList->isVisible());
+    EXPECT_EQ(form->itemList->currentText(), "Aço");
     EXPECT_EQ(form->Selection->count() > 0, true);
 
     // A name replaces the last; "Selecione um item..." leaves materials alone.
@@ -79,7 +79,7 @@ TEST_F(AssignPropertiesTest, MaterialAndSectionGoToTheSelectedBarsOnly) {
     EXPECT_EQ(bar(1)->RWMat, "Concreto");
     EXPECT_EQ(bar(2)->RWMat, "");
 
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Retangular", {"0.12", "0.0016", "0.4", "0.2"});
     apply(ApplyToAll, "Retangular");
     for (int i = 0; i < 3; ++i)
@@ -89,7 +89,7 @@ TEST_F(AssignPropertiesTest, MaterialAndSectionGoToTheSelectedBarsOnly) {
 }
 
 TEST_F(AssignPropertiesTest, NodalLoadsGoToTheSelectedNodesOnceEachInOrder) {
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     createRecord("P1", {"10", "0", "0"});
     createRecord("P2", {"0", "0", "5"});
     for (const TNode* n : *NodeList)
@@ -122,7 +122,7 @@ TEST_F(AssignPropertiesTest, NodalLoadsGoToTheSelectedNodesOnceEachInOrder) {
 }
 
 TEST_F(AssignPropertiesTest, DistributedLoadsGoToTheListOfTheirSystem) {
-    openPanel(form->pit6);
+    openPanel(form->distributedLoadsTitle);
     createDistributedLoad("Local", false, true, {"0", "-10"});
     createDistributedLoad("Global", true, false, {"0", "-1", "0", "-2"});
 
@@ -150,7 +150,7 @@ TEST_F(AssignPropertiesTest, DistributedLoadsGoToTheListOfTheirSystem) {
 }
 
 TEST_F(AssignPropertiesTest, TemperatureEffectsAreAddedAndAllRemoved) {
-    openPanel(form->pit7);
+    openPanel(form->temperatureTitle);
     createRecord("T1", {"20", "-15"});
     createRecord("T2", {"5", "5"});
     apply(ApplyToAll, "T1");
@@ -168,7 +168,7 @@ TEST_F(AssignPropertiesTest, TemperatureEffectsAreAddedAndAllRemoved) {
 }
 
 TEST_F(AssignPropertiesTest, NothingIsAppliedWithoutASelection) {
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     createRecord("P", {"1", "0", "0"});
     apply(ApplyToSelection, "P"); // no pick yet
     selectTheL();
@@ -183,7 +183,7 @@ TEST_F(AssignPropertiesTest, NothingIsAppliedWithoutASelection) {
 }
 
 TEST_F(AssignPropertiesTest, DeletingARecordTakesItOutOfEveryNodeAndBar) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Aço", {"21000", "78.5", "0.00001"});
     apply(ApplyToAll, "Aço");
     apply(Delete, "Aço");
@@ -191,7 +191,7 @@ TEST_F(AssignPropertiesTest, DeletingARecordTakesItOutOfEveryNodeAndBar) {
         EXPECT_EQ(bar(i)->RWMat, "") << i;
 
     // A nodal load shared by two nodes, one of which carries another load too.
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     createRecord("P1", {"1", "0", "0"});
     createRecord("P2", {"0", "1", "0"});
     apply(ApplyToAll, "P1");
@@ -204,7 +204,7 @@ TEST_F(AssignPropertiesTest, DeletingARecordTakesItOutOfEveryNodeAndBar) {
     EXPECT_TRUE(loadSymbolsHidden(*node(3)));
 
     // A distributed load leaves the list of its own system only.
-    openPanel(form->pit6);
+    openPanel(form->distributedLoadsTitle);
     createDistributedLoad("G", false, false, {"0", "-1"});
     createDistributedLoad("L", false, true, {"0", "-1"});
     apply(ApplyToAll, "G");
@@ -215,7 +215,7 @@ TEST_F(AssignPropertiesTest, DeletingARecordTakesItOutOfEveryNodeAndBar) {
     EXPECT_EQ(bar(0)->RWLGlobal, QStringList{"G"});
     EXPECT_TRUE(bar(0)->RWGlobal->visible());
 
-    openPanel(form->pit7);
+    openPanel(form->temperatureTitle);
     createRecord("T", {"1", "2"});
     apply(ApplyToAll, "T");
     apply(Delete, "T");
@@ -225,7 +225,7 @@ TEST_F(AssignPropertiesTest, DeletingARecordTakesItOutOfEveryNodeAndBar) {
 }
 
 TEST_F(AssignPropertiesTest, NameNoLongerInTheListIsNotWritten) {
-    openPanel(form->pit6);
+    openPanel(form->distributedLoadsTitle);
     createDistributedLoad("Q", false, false, {"0", "-1"});
     clickAction(ApplyToAll);
     DLoadList->Clear(); // as New does behind the item list

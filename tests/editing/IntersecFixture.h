@@ -16,7 +16,7 @@ class IntersecTest : public ViewportTest {
 protected:
     void SetUp() override {
         ViewportTest::SetUp();
-        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // "Intersec" on
+        QTest::mouseClick(form->intersectionButton, Qt::LeftButton); // "Intersec" on
     }
 
     // Every bar as "number:(x,y)-(x,y)" in list order.

@@ -142,10 +142,10 @@ TEST_F(IntersecRandomTest, NewBarIsCutWhereverItMeetsAnOlderBar) {
             ends += inside ? 2 : 1;
         }
 
-        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // off
+        QTest::mouseClick(form->intersectionButton, Qt::LeftButton); // off
         for (const Segment& o : older)
             Draw(o);
-        QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // on
+        QTest::mouseClick(form->intersectionButton, Qt::LeftButton); // on
         Draw(newBar);
 
         EXPECT_EQ(PiecesOn(newBar), newCuts + 1);

@@ -12,10 +12,10 @@ namespace {
 
 TEST_F(IntersecTest, ButtonSwitchesTheModeWithItsDownState) {
     EXPECT_TRUE(form->modes.intersecting);
-    EXPECT_TRUE(form->SpeedButton26->isChecked());
-    QTest::mouseClick(form->SpeedButton26, Qt::LeftButton);
+    EXPECT_TRUE(form->intersectionButton->isChecked());
+    QTest::mouseClick(form->intersectionButton, Qt::LeftButton);
     EXPECT_FALSE(form->modes.intersecting);
-    EXPECT_FALSE(form->SpeedButton26->isChecked());
+    EXPECT_FALSE(form->intersectionButton->isChecked());
 
     drawBar(0, 0, 10, 0);
     drawBar(5, -5, 5, 5);
@@ -222,14 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Redrawing a bar over pieces that already exist: the crossing bar goes, no piece has to be
 // made, and the older bars, drawn with the mode off, are still not cut against one another.
 TEST_F(IntersecTest, OlderBarsAreNeverCutAgainstEachOther) {
-    QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // off
+    QTest::mouseClick(form->intersectionButton, Qt::LeftButton); // off
     drawBar(0, 0, 10, 0);
     drawBar(0, 0, 5, 0);
     drawBar(5, 0, 10, 0);
     drawBar(5, -5, 5, 0);
     drawBar(5, 0, 5, 5);
-    drawBar(3, -3, 7, -3);                                  // crosses the lower upright bar
-    QTest::mouseClick(form->SpeedButton26, Qt::LeftButton); // on
+    drawBar(3, -3, 7, -3);                                       // crosses the lower upright bar
+    QTest::mouseClick(form->intersectionButton, Qt::LeftButton); // on
     drawBar(5, -5, 5, 5);
     EXPECT_EQ(bars(), (QStringList{"2:(0,0)-(5,0)", "3:(5,0)-(10,0)", "4:(5,-5)-(5,0)",
                                    "5:(5,0)-(5,5)", "6:(3,-3)-(7,-3)"}));
@@ -275,9 +275,9 @@ TEST_F(IntersecTest, PiecesStartBare) {
 // starts, and that one meets the pieces at their shared node.
 TEST_F(IntersecTest, PolylineGoesOnFromTheClickedEndOfACutSegment) {
     drawBar(0, 0, 10, 0);
-    QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // "Grid"
-    QTest::mouseClick(form->SpeedButton4, Qt::LeftButton); // " Snp Grd"
-    QTest::mouseClick(form->SpeedButton9, Qt::LeftButton); // "PLinha"
+    QTest::mouseClick(form->gridButton, Qt::LeftButton);     // "Grid"
+    QTest::mouseClick(form->gridSnapButton, Qt::LeftButton); // " Snp Grd"
+    QTest::mouseClick(form->polylineButton, Qt::LeftButton); // "PLinha"
     click(pixelOf(5, -5));
     click(pixelOf(5, 5));
     EXPECT_EQ(form->LineBase->vertex(0), QVector3D(5, 5, 0));
@@ -294,8 +294,8 @@ TEST_F(IntersecTest, PolylineGoesOnFromTheClickedEndOfACutSegment) {
 // The line entry dialog draws through the same splitter.
 TEST_F(IntersecTest, LineEntryDialogSegmentIsCutToo) {
     drawBar(0, 0, 10, 0);
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);  // "Linha"
-    QTest::mouseClick(form->SpeedButton16, Qt::LeftButton); // "Teclado"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
+    QTest::mouseClick(form->keyboardButton, Qt::LeftButton); // "Teclado"
     ASSERT_TRUE(Form3->isVisible());
     Form3->LE1->setText("5");
     Form3->LE2->setText("-5");

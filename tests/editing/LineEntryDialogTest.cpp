@@ -11,8 +11,8 @@ class LineEntryDialogTest : public ViewportTest {
 protected:
     void SetUp() override {
         ViewportTest::SetUp();
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);  // "Linha"
-        QTest::mouseClick(form->SpeedButton16, Qt::LeftButton); // "Teclado"
+        QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
+        QTest::mouseClick(form->keyboardButton, Qt::LeftButton); // "Teclado"
         ASSERT_TRUE(Form3->isVisible());
     }
     void type(TLabeledEdit* field, const QString& text) {
@@ -82,13 +82,13 @@ TEST_F(LineEntryDialogTest, CancelEscAndCloseAllEndTheDialog) {
     };
     for (const auto& end : endings) {
         if (!Form3->isVisible())
-            QTest::mouseClick(form->SpeedButton16, Qt::LeftButton);
+            QTest::mouseClick(form->keyboardButton, Qt::LeftButton);
         ASSERT_TRUE(Form3->isVisible());
         type(Form3->LE1, "7");
         end();
         EXPECT_FALSE(Form3->isVisible());
         EXPECT_TRUE(form->isEnabled());
-        EXPECT_FALSE(form->SpeedButton16->isChecked());
+        EXPECT_FALSE(form->keyboardButton->isChecked());
         EXPECT_EQ(fields(), (QStringList{"0", "0", "0", "0"}));
     }
 }

@@ -121,7 +121,7 @@ TEST_F(NodeLineTest, DeleteToolDeletesTheSelectedBars) {
     drawBar(20, 0, 30, 0);
     // The end node of the first bar goes with it before its turn in the selection comes.
     select({bar(0), node(0), bar(2)});
-    QTest::mouseClick(form->SpeedButton10, Qt::LeftButton);
+    QTest::mouseClick(form->deleteButton, Qt::LeftButton);
     EXPECT_EQ(barNumbers(), (QList<qint32>{2}));
     EXPECT_EQ(nodeNumbers(), (QList<qint32>{2, 3}));
     EXPECT_TRUE(form->Selection->isEmpty());
@@ -140,7 +140,7 @@ TEST_F(NodeLineTest, DeleteToolDeletesManyBarsAsOneByOne) {
     for (int i = 9; i < 30; ++i)
         form->Selection->append(bar(i));
     form->Selection->append(node(0));
-    QTest::mouseClick(form->SpeedButton10, Qt::LeftButton);
+    QTest::mouseClick(form->deleteButton, Qt::LeftButton);
 
     EXPECT_EQ(barNumbers(), (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 31}));
     EXPECT_EQ(nodeNumbers(), (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 32}));
@@ -166,13 +166,13 @@ TEST_F(NodeLineTest, DeleteToolDeletesManyBarsAsOneByOne) {
 TEST_F(NodeLineTest, DeleteToolWithOnlyNodesSelectedDeletesNothing) {
     drawBar(0, 0, 10, 0);
     select({node(0), node(1)});
-    QTest::mouseClick(form->SpeedButton10, Qt::LeftButton);
+    QTest::mouseClick(form->deleteButton, Qt::LeftButton);
     EXPECT_EQ(ElementList->Count(), 1);
     EXPECT_EQ(NodeList->Count(), 2);
     EXPECT_TRUE(form->Selection->isEmpty());
 
     form->Selection.reset();
-    QTest::mouseClick(form->SpeedButton10, Qt::LeftButton); // no selection at all
+    QTest::mouseClick(form->deleteButton, Qt::LeftButton); // no selection at all
     EXPECT_EQ(ElementList->Count(), 1);
 }
 

@@ -43,12 +43,12 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
     void clickAction(PropertyAction action) {
-        QTreeWidget* tree = form->TreeView1;
+        QTreeWidget* tree = form->actionTree;
         const QRect row = tree->visualItemRect(tree->topLevelItem(int(action)));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
     }
-    void confirm() { QTest::mouseClick(form->SB9, Qt::LeftButton); }
-    void cancel() { QTest::mouseClick(form->SB10, Qt::LeftButton); }
+    void confirm() { QTest::mouseClick(form->confirmButton, Qt::LeftButton); }
+    void cancel() { QTest::mouseClick(form->cancelButton, Qt::LeftButton); }
     // Replaces a field's text as the user does: selects it all (End, Shift+Home), deletes it,
     // selects what an emptied value field shows ("0") and types over it.
     void type(QLineEdit* field, const QString& text) {
@@ -68,28 +68,29 @@ protected:
     }
     // Item k of the item list, chosen with the arrow keys.
     void chooseItem(int k) {
-        QTest::keyClick(form->ComboBox1, Qt::Key_Home);
+        QTest::keyClick(form->itemList, Qt::Key_Home);
         for (int i = 0; i < k; ++i)
-            QTest::keyClick(form->ComboBox1, Qt::Key_Down);
-        ASSERT_EQ(form->ComboBox1->currentIndex(), k);
+            QTest::keyClick(form->itemList, Qt::Key_Down);
+        ASSERT_EQ(form->itemList->currentIndex(), k);
     }
     void chooseItem(const QString& name) {
-        const int k = form->ComboBox1->findText(name);
+        const int k = form->itemList->findText(name);
         ASSERT_GT(k, 0) << name.toStdString();
         chooseItem(k);
     }
     void stepLoadCase(int steps) {
         for (int i = 0; i < steps; ++i)
-            QTest::keyClick(form->GValue, Qt::Key_Up);
+            QTest::keyClick(form->loadCaseSelector, Qt::Key_Up);
     }
     QStringList items() const {
         QStringList texts;
-        for (int i = 0; i < form->ComboBox1->count(); ++i)
-            texts.append(form->ComboBox1->itemText(i));
+        for (int i = 0; i < form->itemList->count(); ++i)
+            texts.append(form->itemList->itemText(i));
         return texts;
     }
     QList<TPropertyEdit*> valueFields() const {
-        return {form->LE2, form->LE3, form->LE4, form->LE5};
+        return {form->firstValueField, form->secondValueField, form->thirdValueField,
+                form->fourthValueField};
     }
     // Texts of the value fields shown, in field order.
     QStringList shownValues() const {
@@ -110,7 +111,7 @@ protected:
     // The whole of "Novo": name, first "Confirma", values, load case, second "Confirma".
     void createRecord(const QString& name, const QStringList& values, int loadCase = 1) {
         clickAction(New);
-        type(form->LE1, name);
+        type(form->nameField, name);
         confirm();
         const QList<TPropertyEdit*> fields = valueFields();
         for (int i = 0; i < values.size(); ++i)
@@ -121,11 +122,11 @@ protected:
     void createDistributedLoad(const QString& name, bool linear, bool local,
                                const QStringList& values) {
         clickAction(New);
-        type(form->LE1, name);
+        type(form->nameField, name);
         if (linear)
-            check(form->RadioButton2);
+            check(form->linearButton);
         if (local)
-            check(form->RadioButton4);
+            check(form->localButton);
         confirm();
         const QList<TPropertyEdit*> fields = valueFields();
         for (int i = 0; i < values.size(); ++i)

@@ -6,10 +6,11 @@ namespace {
 
 // Only the action tree shows.
 void ExpectBareTree(const TForm1& form) {
-    EXPECT_TRUE(form.TreeView1->isVisible());
-    for (const QWidget* part : {form.PRadio1, form.PCombo, form.PRadio2, form.PEdit, form.PBtn})
+    EXPECT_TRUE(form.actionTree->isVisible());
+    for (const QWidget* part :
+         {form.loadShapePart, form.itemListPart, form.axesPart, form.fieldsPart, form.buttonsPart})
         EXPECT_FALSE(part->isVisible()) << part->metaObject()->className();
-    EXPECT_TRUE(form.LE1->isEnabled());
+    EXPECT_TRUE(form.nameField->isEnabled());
 }
 
 struct PanelCase {
@@ -23,31 +24,31 @@ struct PanelCase {
 
 const PanelCase Panels[] = {
     {"materials",
-     &TForm1::pit2,
+     &TForm1::materialsTitle,
      {"21000", "78.5", "0.00001"},
      {"21000", "78.5", "1E-5"},
      {"20500", "77", "0.0012"},
      {"Módulo de Elasticidade:", "Peso Específico:", "Coef. de Dilat. Térmica:"}},
     {"sections",
-     &TForm1::pit3,
+     &TForm1::sectionsTitle,
      {"0.12", "0.0016", "0.4", "0.2"},
      {"0.12", "0.0016", "0.4", "0.2"},
      {"0.24", "0.0032", "0.4", "0.2"},
      {"Área:", "Mom. de Inércia:", "Altura:", "Posição do C.G.:"}},
     {"nodal loads",
-     &TForm1::pit5,
+     &TForm1::nodalLoadsTitle,
      {"10", "-5", "2.50"},
      {"10", "-5", "2.5"},
      {"-1", "0", "0.5"},
      {"Fx:", "Fy:", "Mz:"}},
     {"uniform distributed loads",
-     &TForm1::pit6,
+     &TForm1::distributedLoadsTitle,
      {"0", "-10"},
      {"0", "-10"},
      {"3", "-4"},
      {"QX:", "QY:"}},
     {"temperature effects",
-     &TForm1::pit7,
+     &TForm1::temperatureTitle,
      {"20", "-15"},
      {"20", "-15"},
      {"5", "35.5"},
@@ -72,11 +73,11 @@ TEST_F(PropertyEditorTest, EachPanelCreatesEditsAndDeletesItsRecords) {
         EXPECT_EQ(items(), (QStringList{"Selecione um item...", "Primeiro", "Segundo"}));
         chooseItem("Segundo");
         confirm();
-        EXPECT_EQ(form->LE1->text(), "Segundo");
-        EXPECT_FALSE(form->LE1->isEnabled());
+        EXPECT_EQ(form->nameField->text(), "Segundo");
+        EXPECT_FALSE(form->nameField->isEnabled());
         EXPECT_EQ(shownLabels(), c.labels);
         EXPECT_EQ(shownValues(), c.shown);
-        EXPECT_EQ(form->PGroup->isVisible(), HasLoadCase(panel));
+        EXPECT_EQ(form->loadCasePart->isVisible(), HasLoadCase(panel));
         const QList<TPropertyEdit*> fields = valueFields();
         for (int i = 0; i < c.edited.size(); ++i)
             type(fields[i], c.edited[i]);
@@ -105,11 +106,11 @@ TEST_F(PropertyEditorTest, NamesThatAreEmptyOrTakenDoNothingSilently) {
         createRecord("Nome", c.created);
         for (const QString& refused : {QString(), QString("Nome")}) {
             clickAction(New);
-            type(form->LE1, refused);
+            type(form->nameField, refused);
             confirm();
             EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
-            EXPECT_FALSE(form->LE2->isVisible());
-            EXPECT_TRUE(form->LE1->isEnabled());
+            EXPECT_FALSE(form->firstValueField->isVisible());
+            EXPECT_TRUE(form->nameField->isEnabled());
         }
         // Letter case makes another name.
         createRecord("NOME", c.created);
@@ -118,8 +119,8 @@ TEST_F(PropertyEditorTest, NamesThatAreEmptyOrTakenDoNothingSilently) {
         for (PropertyAction action : {Edit, Delete}) {
             clickAction(action);
             confirm();
-            EXPECT_TRUE(form->PCombo->isVisible());
-            EXPECT_FALSE(form->LE1->isVisible());
+            EXPECT_TRUE(form->itemListPart->isVisible());
+            EXPECT_FALSE(form->nameField->isVisible());
         }
         EXPECT_EQ(RecordCount(panel), 2);
     }
@@ -127,7 +128,7 @@ TEST_F(PropertyEditorTest, NamesThatAreEmptyOrTakenDoNothingSilently) {
 }
 
 TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Viga", {"0.12", "0.0016", "0.4", "0"});
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0],
@@ -135,7 +136,7 @@ TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
     EXPECT_EQ(SectionList->Count(), 0);
     EXPECT_EQ(form->editorState.stage, CommitStage::Values);
     EXPECT_EQ(shownValues(), (QStringList{"0.12", "0.0016", "0.4", "0"}));
-    type(form->LE5, "0.2");
+    type(form->fourthValueField, "0.2");
     confirm();
     ASSERT_EQ(SectionList->Count(), 1);
     EXPECT_DOUBLE_EQ((*SectionList)[0]->RWCG, 0.2);
@@ -143,7 +144,7 @@ TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
     clickAction(Edit);
     chooseItem("Viga");
     confirm();
-    type(form->LE2, "0");
+    type(form->firstValueField, "0");
     confirm();
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1], "Seção transversal com dados inválidos\rFavor informar os dados corretos");
@@ -152,14 +153,14 @@ TEST_F(PropertyEditorTest, InvalidSectionIsRefusedWithItsMessageAndStaysOpen) {
 }
 
 TEST_F(PropertyEditorTest, DistributedLoadTakesItsTypeAndSystemBeforeItsValues) {
-    openPanel(form->pit6);
+    openPanel(form->distributedLoadsTitle);
     clickAction(New);
-    EXPECT_TRUE(form->PRadio1->isVisible());
-    EXPECT_TRUE(form->PRadio2->isVisible());
-    EXPECT_EQ(form->LRadio1->text(), "Tipo de Carregamento:");
-    EXPECT_EQ(form->LRadio2->text(), "Sistema de Referência:");
-    EXPECT_TRUE(form->RadioButton1->isChecked());
-    EXPECT_TRUE(form->RadioButton3->isChecked());
+    EXPECT_TRUE(form->loadShapePart->isVisible());
+    EXPECT_TRUE(form->axesPart->isVisible());
+    EXPECT_EQ(form->loadShapeLabel->text(), "Tipo de Carregamento:");
+    EXPECT_EQ(form->axesLabel->text(), "Sistema de Referência:");
+    EXPECT_TRUE(form->uniformButton->isChecked());
+    EXPECT_TRUE(form->globalButton->isChecked());
 
     createDistributedLoad("Vento", false, true, {"0", "-10"});
     ASSERT_EQ(DLoadList->Count(), 1);
@@ -183,9 +184,9 @@ TEST_F(PropertyEditorTest, DistributedLoadTakesItsTypeAndSystemBeforeItsValues) 
     chooseItem("Rampa");
     confirm();
     EXPECT_EQ(shownLabels(), (QStringList{"Q1X:", "Q1Y:", "Q2X:", "Q2Y:"}));
-    EXPECT_FALSE(form->PRadio1->isVisible());
-    EXPECT_FALSE(form->PRadio2->isVisible());
-    type(form->LE5, "-8");
+    EXPECT_FALSE(form->loadShapePart->isVisible());
+    EXPECT_FALSE(form->axesPart->isVisible());
+    type(form->fourthValueField, "-8");
     confirm();
     EXPECT_EQ(linear.RWQ22, -8);
     EXPECT_EQ(linear.RWCT, 1);
@@ -195,7 +196,7 @@ TEST_F(PropertyEditorTest, DistributedLoadTakesItsTypeAndSystemBeforeItsValues) 
     chooseItem("Vento");
     confirm();
     EXPECT_EQ(shownLabels(), (QStringList{"QX:", "QY:"}));
-    type(form->LE2, "2");
+    type(form->firstValueField, "2");
     confirm();
     EXPECT_EQ(uniform.RWQ11, 2);
     EXPECT_EQ(uniform.RWQ21, 2);
@@ -203,46 +204,46 @@ TEST_F(PropertyEditorTest, DistributedLoadTakesItsTypeAndSystemBeforeItsValues) 
 }
 
 TEST_F(PropertyEditorTest, ValueFieldsFilterKeysAndShowZeroWhenEmptied) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     clickAction(New);
-    type(form->LE1, "Aço");
+    type(form->nameField, "Aço");
     confirm();
-    EXPECT_EQ(form->LE2->text(), "0");
-    type(form->LE2, "-12.5");
-    EXPECT_EQ(form->LE2->text(), "12.5"); // no minus sign for materials
-    selectAll(form->LE2);
-    QTest::keyClick(form->LE2, Qt::Key_Backspace);
-    EXPECT_EQ(form->LE2->text(), "0");
+    EXPECT_EQ(form->firstValueField->text(), "0");
+    type(form->firstValueField, "-12.5");
+    EXPECT_EQ(form->firstValueField->text(), "12.5"); // no minus sign for materials
+    selectAll(form->firstValueField);
+    QTest::keyClick(form->firstValueField, Qt::Key_Backspace);
+    EXPECT_EQ(form->firstValueField->text(), "0");
 
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     clickAction(New);
-    type(form->LE1, "P");
+    type(form->nameField, "P");
     confirm();
-    type(form->LE4, "-3");
-    EXPECT_EQ(form->LE4->text(), "-3");
-    type(form->LE1, "x"); // the name can no longer change
-    EXPECT_EQ(form->LE1->text(), "P");
+    type(form->thirdValueField, "-3");
+    EXPECT_EQ(form->thirdValueField->text(), "-3");
+    type(form->nameField, "x"); // the name can no longer change
+    EXPECT_EQ(form->nameField->text(), "P");
 }
 
 TEST_F(PropertyEditorTest, TextThatIsNoNumberEndsTheCommandAndChangesNoRecord) {
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     clickAction(New);
-    type(form->LE1, "P");
+    type(form->nameField, "P");
     confirm();
-    type(form->LE2, "-");
+    type(form->firstValueField, "-");
     confirm();
     ASSERT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
     EXPECT_EQ(CLoadList->Count(), 0);
     EXPECT_EQ(form->editorState.stage, CommitStage::Values);
-    type(form->LE2, "-1");
+    type(form->firstValueField, "-1");
     confirm();
     ASSERT_EQ(CLoadList->Count(), 1);
 
     clickAction(Edit);
     chooseItem("P");
     confirm();
-    type(form->LE2, "7");
-    type(form->LE3, "-");
+    type(form->firstValueField, "7");
+    type(form->secondValueField, "-");
     confirm();
     EXPECT_EQ(boxes.size(), 2);
     EXPECT_EQ((*CLoadList)[0]->RWFx, -1); // the edit is stored whole or not at all
@@ -250,67 +251,69 @@ TEST_F(PropertyEditorTest, TextThatIsNoNumberEndsTheCommandAndChangesNoRecord) {
 }
 
 TEST_F(PropertyEditorTest, CancelLeavesTheListAsItWas) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     clickAction(New);
-    type(form->LE1, "Aço");
+    type(form->nameField, "Aço");
     confirm();
-    type(form->LE2, "210");
+    type(form->firstValueField, "210");
     cancel();
     ExpectBareTree(*form);
     EXPECT_EQ(MaterialList->Count(), 0);
-    EXPECT_EQ(form->LE1->text(), "");
-    EXPECT_EQ(form->LE2->text(), "0");
+    EXPECT_EQ(form->nameField->text(), "");
+    EXPECT_EQ(form->firstValueField->text(), "0");
 }
 
 TEST_F(PropertyEditorTest, EditorMovesIntoEachPropertyPanelItOpens) {
-    EXPECT_FALSE(form->MBase->isVisible());
-    openPanel(form->pit2);
-    EXPECT_EQ(form->MBase->parentWidget(), form->pi2);
-    EXPECT_TRUE(form->MBase->isVisible());
-    EXPECT_EQ(form->MBase->geometry().top(), form->pit2->geometry().bottom() + 1);
-    EXPECT_EQ(form->MBase->height(), form->pi2->height() - form->pit2->height());
+    EXPECT_FALSE(form->propertyEditor->isVisible());
+    openPanel(form->materialsTitle);
+    EXPECT_EQ(form->propertyEditor->parentWidget(), form->materialsPanel);
+    EXPECT_TRUE(form->propertyEditor->isVisible());
+    EXPECT_EQ(form->propertyEditor->geometry().top(),
+              form->materialsTitle->geometry().bottom() + 1);
+    EXPECT_EQ(form->propertyEditor->height(),
+              form->materialsPanel->height() - form->materialsTitle->height());
 
     clickAction(New);
-    type(form->LE1, "Aço");
+    type(form->nameField, "Aço");
     confirm();
-    openPanel(form->pit2); // the open panel again: nothing is reset
+    openPanel(form->materialsTitle); // the open panel again: nothing is reset
     EXPECT_EQ(form->editorState.stage, CommitStage::Values);
-    EXPECT_TRUE(form->LE2->isVisible());
+    EXPECT_TRUE(form->firstValueField->isVisible());
 
-    openPanel(form->pit5);
-    EXPECT_EQ(form->MBase->parentWidget(), form->pi5);
+    openPanel(form->nodalLoadsTitle);
+    EXPECT_EQ(form->propertyEditor->parentWidget(), form->nodalLoadsPanel);
     EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
     ExpectBareTree(*form);
-    EXPECT_EQ(form->LE2->EditLabel->text(), "Fx:");
-    EXPECT_EQ(form->LE4->EditLabel->text(), "Mz:");
+    EXPECT_EQ(form->firstValueField->EditLabel->text(), "Fx:");
+    EXPECT_EQ(form->thirdValueField->EditLabel->text(), "Mz:");
 
     // Panels without the editor leave it where it was, collapsed; its commands do nothing.
     clickAction(New);
-    type(form->LE1, "P");
-    openPanel(form->pit4);
-    EXPECT_EQ(form->MBase->parentWidget(), form->pi5);
+    type(form->nameField, "P");
+    openPanel(form->supportsTitle);
+    EXPECT_EQ(form->propertyEditor->parentWidget(), form->nodalLoadsPanel);
     confirm();
     EXPECT_EQ(form->editorState.stage, CommitStage::Choose);
     EXPECT_EQ(CLoadList->Count(), 0);
 
-    openPanel(form->pit7);
-    EXPECT_EQ(form->MBase->parentWidget(), form->pi7);
+    openPanel(form->temperatureTitle);
+    EXPECT_EQ(form->propertyEditor->parentWidget(), form->temperaturePanel);
     EXPECT_EQ(shownLabels(), QStringList{});
-    EXPECT_EQ(form->LE2->EditLabel->text(), "Ti:");
-    EXPECT_EQ(form->LE3->EditLabel->text(), "Ts:");
+    EXPECT_EQ(form->firstValueField->EditLabel->text(), "Ti:");
+    EXPECT_EQ(form->secondValueField->EditLabel->text(), "Ts:");
 }
 
 TEST_F(PropertyEditorTest, ConfirmKeepsToTheActionLastClicked) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Aço", {"1", "2", "3"});
     clickAction(Edit);
     chooseItem("Aço");
     confirm();
-    type(form->LE2, "5");
+    type(form->firstValueField, "5");
     // The keyboard moves the tree's selection to "Novo": no action click.
-    QTest::keyClick(form->TreeView1, Qt::Key_Up);
-    ASSERT_EQ(form->TreeView1->currentItem(), form->TreeView1->topLevelItem(int(New)));
-    EXPECT_TRUE(form->LE2->isVisible());
+    QTest::keyClick(form->actionTree, Qt::Key_Up);
+    ASSERT_EQ(form->actionTree->currentItem(), form->actionTree->topLevelItem(int(New)));
+    EXPECT_TRUE(form->firstValueField->isVisible());
     confirm();
     ASSERT_EQ(MaterialList->Count(), 1);
     EXPECT_EQ((*MaterialList)[0]->RWYoung, 5);
@@ -318,7 +321,7 @@ TEST_F(PropertyEditorTest, ConfirmKeepsToTheActionLastClicked) {
 
 // New and Open refill the lists behind an item list made before.
 TEST_F(PropertyEditorTest, StaleItemListActsOnlyOnTheRecordItNames) {
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("A", {"1", "1", "1"});
     createRecord("B", {"2", "2", "2"});
     clickAction(Edit);
@@ -326,16 +329,16 @@ TEST_F(PropertyEditorTest, StaleItemListActsOnlyOnTheRecordItNames) {
     AppendRecord(PropertyPanel::Materials, "B", {{9, 9, 9}, 1});
     chooseItem("A"); // gone
     confirm();
-    EXPECT_FALSE(form->LE1->isVisible());
+    EXPECT_FALSE(form->nameField->isVisible());
     chooseItem("B"); // moved to position 0
     confirm();
-    EXPECT_EQ(form->LE1->text(), "B");
+    EXPECT_EQ(form->nameField->text(), "B");
     EXPECT_EQ(shownValues(), (QStringList{"9", "9", "9"}));
 
     // The record being edited goes while its values are open.
     MaterialList->Clear();
     AppendRecord(PropertyPanel::Materials, "C", {{3, 3, 3}, 1});
-    type(form->LE2, "4");
+    type(form->firstValueField, "4");
     confirm();
     EXPECT_EQ((*MaterialList)[0]->RWYoung, 3);
 

@@ -22,7 +22,7 @@ protected:
 
     // A rectangle pick with the "Mouse" tool.
     void pickRectangle(const QPoint& from, const QPoint& to) {
-        QTest::mouseClick(form->SpeedButton1, Qt::LeftButton);
+        QTest::mouseClick(form->pickButton, Qt::LeftButton);
         click(from);
         moveTo(to);
         click(to);
@@ -31,8 +31,8 @@ protected:
     // Only the first node: the bars reach outside the rectangle.
     void pickFirstNode() { pickRectangle(pixelOf(-3, 3), pixelOf(3, -3)); }
 
-    void openSupports() { QTest::mouseClick(form->pit4, Qt::LeftButton); }
-    void openHinges() { QTest::mouseClick(form->pit8, Qt::LeftButton); }
+    void openSupports() { QTest::mouseClick(form->supportsTitle, Qt::LeftButton); }
+    void openHinges() { QTest::mouseClick(form->hingesTitle, Qt::LeftButton); }
     void choose(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Replaces the text of a value edit by typing.
     void type(QLineEdit* edit, const QString& text) {
@@ -76,13 +76,13 @@ TEST_F(SupportsHingesTest, PanelsStartFreeWithNoHinge) {
     }
     EXPECT_FALSE(form->restraints.x || form->restraints.y || form->restraints.rotation);
     EXPECT_EQ(form->DXFix->text(), "Restrito");
-    EXPECT_EQ(form->SpeedButton19->text(), "Aplicar");
-    EXPECT_EQ(form->SpeedButton20->text(), "Limpar");
-    EXPECT_TRUE(form->SpeedButton21->isChecked());
+    EXPECT_EQ(form->applySupportsButton->text(), "Aplicar");
+    EXPECT_EQ(form->clearSupportsButton->text(), "Limpar");
+    EXPECT_TRUE(form->noHingeButton->isChecked());
     EXPECT_EQ(form->hingePattern, HingePattern::None);
     EXPECT_EQ(form->DXFree->window(), form);
-    EXPECT_TRUE(form->pi4->isAncestorOf(form->DXValue));
-    EXPECT_TRUE(form->pi8->isAncestorOf(form->SpeedButton25));
+    EXPECT_TRUE(form->supportsPanel->isAncestorOf(form->DXValue));
+    EXPECT_TRUE(form->hingesPanel->isAncestorOf(form->applyHingesButton));
 }
 
 struct SupportCase {
@@ -105,7 +105,7 @@ TEST_F(SupportsHingesTest, ApplyGivesTheSelectedNodeItsRestraintsAndSymbol) {
         choose(c.x ? form->DXFix : form->DXFree);
         choose(c.y ? form->DYFix : form->DYFree);
         choose(c.rotation ? form->RZFix : form->RZFree);
-        QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+        QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
         EXPECT_EQ(first->RestraintCode(), c.code);
         std::set<const korv::scene::Object*> expected;
         for (NodeSymbol symbol : c.shown)
@@ -154,7 +154,7 @@ TEST_F(SupportsHingesTest, SettlementOfAFreeDirectionIsStoredWithFlagZero) {
     choose(form->RZFix);
     type(form->RZValue, "0.001");
     choose(form->DYFree);
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     TNode* first = node(0);
     EXPECT_EQ(first->RWUY, 0);
     EXPECT_EQ(first->RWRecUY, -0.02);
@@ -171,14 +171,15 @@ TEST_F(SupportsHingesTest, ClearThenApplyFreesTheNodesWithNoSettlement) {
         choose(fix);
     type(form->DXValue, "3");
     type(form->RZValue, "4");
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     for (const TNode* n : *NodeList) {
         EXPECT_EQ(n->RestraintCode(), 111);
         EXPECT_EQ(n->RWRecUX, 3);
         EXPECT_EQ(n->RWRecRotZ, 4);
     }
 
-    QTest::mouseClick(form->SpeedButton20, Qt::LeftButton); // "Limpar": only the panel changes
+    QTest::mouseClick(form->clearSupportsButton,
+                      Qt::LeftButton); // "Limpar": only the panel changes
     EXPECT_EQ(node(0)->RestraintCode(), 111);
     for (QRadioButton* free : {form->DXFree, form->DYFree, form->RZFree})
         EXPECT_TRUE(free->isChecked());
@@ -188,7 +189,7 @@ TEST_F(SupportsHingesTest, ClearThenApplyFreesTheNodesWithNoSettlement) {
     }
     EXPECT_FALSE(form->restraints.x || form->restraints.y || form->restraints.rotation);
 
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     for (const TNode* n : *NodeList) {
         EXPECT_EQ(n->RestraintCode(), 0);
         EXPECT_EQ(n->RWRecUX, 0);
@@ -205,16 +206,16 @@ TEST_F(SupportsHingesTest, EachPanelActsOnItsOwnKindOfObject) {
     pickAll();
     openSupports();
     choose(form->DYFix);
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     for (const TNode* n : *NodeList)
         EXPECT_EQ(n->RestraintCode(), 10);
     EXPECT_EQ(beam->RWRotI, 1); // bars untouched
 
     openHinges();
-    QTest::mouseClick(form->SpeedButton24, Qt::LeftButton); // hinge at the start node
+    QTest::mouseClick(form->startNodeHingeButton, Qt::LeftButton); // hinge at the start node
     EXPECT_EQ(form->hingePattern, HingePattern::StartNode);
-    EXPECT_FALSE(form->SpeedButton21->isChecked());
-    QTest::mouseClick(form->SpeedButton25, Qt::LeftButton);
+    EXPECT_FALSE(form->noHingeButton->isChecked());
+    QTest::mouseClick(form->applyHingesButton, Qt::LeftButton);
     for (const TElement* b : *ElementList) {
         EXPECT_EQ(b->RWRotI, 1);
         EXPECT_EQ(b->RWRotF, 0);
@@ -228,17 +229,17 @@ TEST_F(SupportsHingesTest, HingePatternsSetAndClearTheFlagsAndDiscs) {
         TToolButton* button;
         qint32 atStart, atEnd;
     };
-    const PatternCase cases[] = {{form->SpeedButton22, 1, 1},
-                                 {form->SpeedButton23, 0, 1},
-                                 {form->SpeedButton24, 1, 0},
-                                 {form->SpeedButton21, 0, 0}};
+    const PatternCase cases[] = {{form->bothEndsHingeButton, 1, 1},
+                                 {form->endNodeHingeButton, 0, 1},
+                                 {form->startNodeHingeButton, 1, 0},
+                                 {form->noHingeButton, 0, 0}};
     openHinges();
     pickAll();
     TElement* beam = bar(0);
     for (const PatternCase& c : cases) {
         QTest::mouseClick(c.button, Qt::LeftButton);
         EXPECT_TRUE(c.button->isChecked());
-        QTest::mouseClick(form->SpeedButton25, Qt::LeftButton);
+        QTest::mouseClick(form->applyHingesButton, Qt::LeftButton);
         EXPECT_EQ(beam->RWRotI, c.atStart);
         EXPECT_EQ(beam->RWRotF, c.atEnd);
         std::set<const korv::scene::Object*> discs;
@@ -254,12 +255,12 @@ TEST_F(SupportsHingesTest, NothingHappensWithoutASelection) {
     openSupports();
     for (QRadioButton* fix : {form->DXFix, form->DYFix, form->RZFix})
         choose(fix);
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton); // no selection yet
-    pickRectangle(pixelOf(40, 40), pixelOf(45, 35));        // an empty one
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton); // no selection yet
+    pickRectangle(pixelOf(40, 40), pixelOf(45, 35));              // an empty one
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     openHinges();
-    QTest::mouseClick(form->SpeedButton22, Qt::LeftButton);
-    QTest::mouseClick(form->SpeedButton25, Qt::LeftButton);
+    QTest::mouseClick(form->bothEndsHingeButton, Qt::LeftButton);
+    QTest::mouseClick(form->applyHingesButton, Qt::LeftButton);
     for (const TNode* n : *NodeList)
         EXPECT_EQ(n->RestraintCode(), 0);
     for (const TElement* b : *ElementList)
@@ -274,14 +275,14 @@ TEST_F(SupportsHingesTest, FailedApplyChangesNoNode) {
     pickAll();
     choose(form->DXFix);
     type(form->DXValue, "2");
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     ASSERT_TRUE(boxes.isEmpty());
 
     type(form->DXValue, "5");
     choose(form->DYFix);
     choose(form->RZFix);
     type(form->RZValue, "-");
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     EXPECT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
     for (const TNode* n : *NodeList) {
         EXPECT_EQ(n->RestraintCode(), 100);
@@ -295,7 +296,7 @@ TEST_F(SupportsHingesTest, FailedApplyChangesNoNode) {
     type(form->RZValue, "1");
     form->RZValue->selectAll();
     QTest::keyClick(form->RZValue, Qt::Key_Backspace);
-    QTest::mouseClick(form->SpeedButton19, Qt::LeftButton);
+    QTest::mouseClick(form->applySupportsButton, Qt::LeftButton);
     EXPECT_EQ(boxes.size(), 1);
     for (const TNode* n : *NodeList) {
         EXPECT_EQ(n->RestraintCode(), 111);

@@ -27,7 +27,7 @@ protected:
         return shownModal;
     }
     bool exportWhileShown(const std::function<void()>& action) {
-        return whileShown(action, [this] { form->Button1->click(); });
+        return whileShown(action, [this] { form->dxfExportButton->click(); });
     }
 
     QStringList windowLines() const { return Form10->RichEdit1->toPlainText().split('\n'); }
@@ -82,7 +82,7 @@ TEST_F(DxfExportTest, OneBarAfterARunInTheWindow) {
     EXPECT_TRUE(exportWhileShown([&] { shown = windowLines(); }));
     EXPECT_EQ(shown, goldenLines("one-bar.dxf"));
     EXPECT_FALSE(Form10->isVisible());
-    EXPECT_FALSE(form->Button1->isVisible()) << "the window never shows the export button";
+    EXPECT_FALSE(form->dxfExportButton->isVisible()) << "the window never shows the export button";
 }
 
 TEST_F(DxfExportTest, ResultLinesSavedFromTheWindow) {
@@ -128,7 +128,7 @@ TEST_F(DxfExportTest, SaveTakesTheUsersEditsAndAnyButton) {
             QTest::keyClicks(Form10->RichEdit1, "c");
             dragOverText(Qt::RightButton);
         },
-        [this] { form->Panel4Click(); });
+        [this] { form->showDxfTextWindow(); });
     EXPECT_EQ(readFile("edited.dxf"), "RichEdit1ab\r\nc\r\n");
 }
 
@@ -152,7 +152,7 @@ TEST_F(DxfExportTest, BothButtonsCloseTheWindow) {
             QTest::mouseClick(button, Qt::LeftButton);
             closed = !Form10->isVisible();
         });
-        form->Panel4Click();
+        form->showDxfTextWindow();
         EXPECT_TRUE(closed) << button->text().toStdString();
     }
     EXPECT_EQ(Form10->windowTitle(), "Seção Transversal");

@@ -28,16 +28,16 @@ protected:
     void import(const QByteArray& bytes) {
         writeFile("drawing.dxf", bytes);
         answer = "drawing.dxf";
-        form->ImportarDXF1->trigger();
+        form->importDxfItem->trigger();
     }
 
     bool locked() const {
-        return form->dxfImportLocked && !form->ToolButton21->isEnabled() &&
-               !form->ImportarDXF1->isEnabled();
+        return form->dxfImportLocked && !form->importDxfButton->isEnabled() &&
+               !form->importDxfItem->isEnabled();
     }
     bool lockFree() const {
-        return !form->dxfImportLocked && form->ToolButton21->isEnabled() &&
-               form->ImportarDXF1->isEnabled();
+        return !form->dxfImportLocked && form->importDxfButton->isEnabled() &&
+               form->importDxfItem->isEnabled();
     }
 
     // The bars as their end points.
@@ -157,7 +157,7 @@ TEST_F(DxfImportTest, LockHoldsThroughEditViewUntilNew) {
     ASSERT_TRUE(locked());
     form->EditMode(); // the return from result view
     EXPECT_TRUE(locked());
-    form->ToolButton1Click(); // "Novo", confirmed
+    form->newProject(); // "Novo", confirmed
     EXPECT_TRUE(lockFree());
     EXPECT_EQ(ElementList->Count(), 0);
     import(drawing(lineEntity("0", "0", "0", "3")));
@@ -167,7 +167,7 @@ TEST_F(DxfImportTest, LockHoldsThroughEditViewUntilNew) {
 
 TEST_F(DxfImportTest, CancelLeavesEverythingAsItWas) {
     answer.reset();
-    form->ImportarDXF1->trigger();
+    form->importDxfItem->trigger();
     EXPECT_EQ(dialogs.size(), 1u);
     EXPECT_TRUE(lockFree());
     EXPECT_TRUE(boxes.isEmpty());
@@ -176,10 +176,10 @@ TEST_F(DxfImportTest, CancelLeavesEverythingAsItWas) {
 TEST_F(DxfImportTest, ToolButtonRunsTheSameImport) {
     writeFile("drawing.dxf", drawing(lineEntity("0", "0", "2", "0")));
     answer = "drawing.dxf";
-    QTest::mouseClick(form->ToolButton21, Qt::LeftButton);
+    QTest::mouseClick(form->importDxfButton, Qt::LeftButton);
     EXPECT_EQ(ElementList->Count(), 1);
     EXPECT_TRUE(locked());
-    QTest::mouseClick(form->ToolButton21, Qt::LeftButton);
+    QTest::mouseClick(form->importDxfButton, Qt::LeftButton);
     EXPECT_EQ(dialogs.size(), 1u) << "a locked tool button does nothing";
 }
 
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DxfImportTest, MissingFileIsReported) {
     answer = "missing.dxf";
-    form->ImportarDXF1->trigger();
+    form->importDxfItem->trigger();
     EXPECT_EQ(boxes, QStringList{"File not found"});
     EXPECT_TRUE(lockFree());
 }

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ExchangeTest::SetUp();
         drawBar(-20, -10, 20, 15);
-        form->Zoom_AllExecute();
+        form->zoomAll();
     }
 
     QStringList filesIn(const QString& subfolder = {}) const {
@@ -45,7 +45,7 @@ class PictureFileNameTest : public PictureExportTest,
 TEST_P(PictureFileNameTest, SavedAsBmpUnderTheChosenOrCompletedName) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("dados.v2"));
     answer = GetParam().chosen;
-    form->ArquivoBMP1->trigger();
+    form->bitmapFileItem->trigger();
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Save);
     EXPECT_EQ(dialogs[0].filter, "Arquivo BMP|*.bmp");
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Names, PictureFileNameTest,
 
 TEST_F(PictureExportTest, FileIsA32BitBitmapOfTheViewportAsDrawn) {
     answer = "vista";
-    form->ArquivoBMP1->trigger();
+    form->bitmapFileItem->trigger();
     const QByteArray bytes = readFile("vista.bmp");
     const int width = viewer->width();
     const int height = viewer->height();
@@ -99,12 +99,12 @@ TEST_F(PictureExportTest, FileIsA32BitBitmapOfTheViewportAsDrawn) {
 
 TEST_F(PictureExportTest, PictureTakesTheViewportSizeOfTheMoment) {
     answer = "vista.bmp";
-    form->ArquivoBMP1->trigger();
+    form->bitmapFileItem->trigger();
     const QSize before = viewer->size();
     form->resize(form->size() + QSize(120, 80));
     QApplication::processEvents();
     ASSERT_NE(viewer->size(), before);
-    form->ArquivoBMP1->trigger(); // replaces the first file
+    form->bitmapFileItem->trigger(); // replaces the first file
     const QByteArray bytes = readFile("vista.bmp");
     EXPECT_EQ(field32(bytes, 18), quint32(viewer->width()));
     EXPECT_EQ(field32(bytes, 22), quint32(viewer->height()));
@@ -112,7 +112,7 @@ TEST_F(PictureExportTest, PictureTakesTheViewportSizeOfTheMoment) {
 }
 
 TEST_F(PictureExportTest, CancelSavesNothing) {
-    form->ArquivoBMP1->trigger();
+    form->bitmapFileItem->trigger();
     EXPECT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(filesIn(), QStringList());
     EXPECT_TRUE(boxes.isEmpty());
@@ -120,13 +120,13 @@ TEST_F(PictureExportTest, CancelSavesNothing) {
 
 TEST_F(PictureExportTest, FileThatCannotBeCreatedIsReported) {
     answer = "missing/vista";
-    form->ArquivoBMP1->trigger();
+    form->bitmapFileItem->trigger();
     EXPECT_EQ(boxes, QStringList{"Cannot create file " + folder.filePath("missing/vista.bmp")});
 }
 
 TEST_F(PictureExportTest, ClipboardGetsThePicture) {
     QApplication::clipboard()->setText("before");
-    form->readeTransferncia1->trigger();
+    form->clipboardItem->trigger();
     const QImage picture = QApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), viewer->size());
     EXPECT_EQ(picture.depth(), 32);

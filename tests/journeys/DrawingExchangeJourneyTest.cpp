@@ -26,24 +26,24 @@ TEST_F(DrawingExchangeJourney, ImportedRunAndExportedAsPictures) {
         file.write(Drawing);
     }
     fileAnswer = drawing;
-    click(form->ToolButton21); // DXF import
-    EXPECT_FALSE(form->ToolButton21->isEnabled()) << "one import per project";
+    click(form->importDxfButton); // DXF import
+    EXPECT_FALSE(form->importDxfButton->isEnabled()) << "one import per project";
     const QImage imported = screen();
     for (const QPointF on : {QPointF(0, 2), QPointF(3, 4)})
         EXPECT_TRUE(drawnNear(imported, pixelOf(float(on.x()), float(on.y()))));
 
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Concreto", {"25000000", "25", "0.00001"});
     applyRecord(PropertyAction::ApplyToAll, "Concreto");
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Viga", {"0.12", "0.0016", "0.4", "0.2"});
     applyRecord(PropertyAction::ApplyToAll, "Viga");
-    openPanel(form->pit4);
+    openPanel(form->supportsTitle);
     for (QRadioButton* fixed : {form->DXFix, form->DYFix, form->RZFix})
         check(fixed);
     pickRectangle({-0.5, 0.5}, {0.5, -0.5});
-    click(form->SpeedButton19);
-    openPanel(form->pit5);
+    click(form->applySupportsButton);
+    openPanel(form->nodalLoadsTitle);
     createRecord("Ponta", {"0", "-5", "0"});
     pickRectangle({5.5, 4.5}, {6.5, 3.5});
     applyRecord(PropertyAction::ApplyToSelection, "Ponta");
@@ -52,24 +52,24 @@ TEST_F(DrawingExchangeJourney, ImportedRunAndExportedAsPictures) {
     fileAnswer = projectFile("quadro.lib");
     process();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    click(form->ToolButton14); // "Momento Fletor"
-    EXPECT_FALSE(form->ToolButton21->isEnabled());
+    click(form->bendingMomentButton); // "Momento Fletor"
+    EXPECT_FALSE(form->importDxfButton->isEnabled());
 
     // The picture leaves as the viewport shows it, in a file and on the clipboard.
     fileAnswer = projectFile("momentos");
-    chooseMenu({form->Opes1, form->ExportarTela1}, form->ArquivoBMP1);
+    chooseMenu({form->optionsMenu, form->exportScreenMenu}, form->bitmapFileItem);
     const QImage shown = screen();
     EXPECT_TRUE(colouredNear(shown, pixelOf(3, 4)));
     QImage exported(projectFile("momentos.bmp"), "BMP");
     ASSERT_FALSE(exported.isNull());
     EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32), shown);
-    chooseMenu({form->Opes1, form->ExportarTela1}, form->readeTransferncia1);
+    chooseMenu({form->optionsMenu, form->exportScreenMenu}, form->clipboardItem);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), shown);
 
-    click(form->ToolButton17); // "Editar Estrutura"
-    EXPECT_FALSE(form->ToolButton21->isEnabled()) << "the import stays locked until \"Novo\"";
-    click(form->ToolButton1); // "Novo"
-    EXPECT_TRUE(form->ToolButton21->isEnabled());
+    click(form->editStructureButton); // "Editar Estrutura"
+    EXPECT_FALSE(form->importDxfButton->isEnabled()) << "the import stays locked until \"Novo\"";
+    click(form->newButton); // "Novo"
+    EXPECT_TRUE(form->importDxfButton->isEnabled());
 }
 
 } // namespace

@@ -19,30 +19,30 @@ class FailureJourney : public JourneyFixture {
 protected:
     // A beam from (0, 0) to (10, 0) drawn on the grid, with a material for it.
     void drawBeam() {
-        click(form->SpeedButton3); // "Grid"
-        click(form->SpeedButton4); // " Snp Grd"
-        click(form->SpeedButton8); // "Linha"
+        click(form->gridButton);     // "Grid"
+        click(form->gridSnapButton); // " Snp Grd"
+        click(form->lineButton);     // "Linha"
         clickModel(0, 0);
         clickModel(10, 0);
-        click(form->SpeedButton1); // "Mouse"
-        openPanel(form->pit2);
+        click(form->pickButton); // "Mouse"
+        openPanel(form->materialsTitle);
         createRecord("Aço", {"200000000", "78.5", "0.000012"});
         applyRecord(PropertyAction::ApplyToAll, "Aço");
     }
     void giveSection() {
-        openPanel(form->pit3);
+        openPanel(form->sectionsTitle);
         createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
         applyRecord(PropertyAction::ApplyToAll, "Perfil");
     }
     void fixLeftEnd() {
-        openPanel(form->pit4);
+        openPanel(form->supportsTitle);
         for (QRadioButton* fixed : {form->DXFix, form->DYFix, form->RZFix})
             check(fixed);
         pickRectangle({-1, 1}, {1, -1});
-        click(form->SpeedButton19); // "Aplicar"
+        click(form->applySupportsButton); // "Aplicar"
     }
     void loadRightEnd() {
-        openPanel(form->pit5);
+        openPanel(form->nodalLoadsTitle);
         createRecord("Peso", {"0", "-10", "0"});
         pickRectangle({9, 1}, {11, -1});
         applyRecord(PropertyAction::ApplyToSelection, "Peso");
@@ -50,14 +50,14 @@ protected:
     }
     // The whole model in view, looked at with the pointer out of the way.
     QImage wholeModel() {
-        openPanel(form->pit1);      // "Geometria"
-        click(form->SpeedButton11); // "Zoom_All"
+        openPanel(form->geometryTitle); // "Geometria"
+        click(form->zoomAllButton);     // "Zoom_All"
         moveTo({5, 5});
         return screen();
     }
     void saveAs(const QString& name) {
         fileAnswer = projectFile(name);
-        chooseMenu({form->Arquivo1}, form->Salvarcomo1);
+        chooseMenu({form->fileMenu}, form->saveAsItem);
     }
     // The solver waits at its start, before its first line of work, until it is let go, so that
     // the close box is certain to be pressed while it runs. Only the next run waits so.
@@ -105,9 +105,9 @@ protected:
     QString holdFile() const { return install.path() + "/hold"; }
 
     bool inEditView() const {
-        return form->ToolButton9->isVisible() && form->ToolButton9->isEnabled() &&
-               !form->ToolButton17->isVisible() && !form->Legenda->isVisible() &&
-               !form->MSG->isVisible();
+        return form->processButton->isVisible() && form->processButton->isEnabled() &&
+               !form->editStructureButton->isVisible() && !form->legend->isVisible() &&
+               !form->progressText->isVisible();
     }
 };
 
@@ -116,23 +116,23 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
     drawBeam();
 
     // A section without area is refused and stays open for the right value.
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Perfil", {"0", "0.0016", "0.4", "0.2"});
     EXPECT_EQ(boxes, QStringList{"Seção transversal com dados inválidos.\r"
                                  "Favor informar os dados corretos."});
-    EXPECT_TRUE(form->LE2->isVisible());
-    typeInto(form->LE2, "0.12");
+    EXPECT_TRUE(form->firstValueField->isVisible());
+    typeInto(form->firstValueField, "0.12");
     confirm();
-    EXPECT_FALSE(form->LE2->isVisible());
+    EXPECT_FALSE(form->firstValueField->isVisible());
     applyRecord(PropertyAction::ApplyToAll, "Perfil");
     boxes.clear();
 
     // Supports, and the project saved and then open.
-    openPanel(form->pit4);
+    openPanel(form->supportsTitle);
     check(form->DYFix);
     check(form->DXFix);
     pickRectangle({-1, 1}, {1, -1});
-    click(form->SpeedButton19);
+    click(form->applySupportsButton);
     saveAs("viga.lib");
     ASSERT_EQ(projectFiles("viga").size(), 9u);
     moveTo({5, 5});
@@ -147,7 +147,7 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
         whileUp = screen();
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    click(form->ToolButton2);
+    click(form->openButton);
     EXPECT_EQ(boxes.size(), 1) << "the confirmation";
     EXPECT_EQ(whileUp, before);
     moveTo({5, 5});
@@ -180,7 +180,7 @@ TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
     process();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(legendTitle(), "Deslocamento X");
-    click(form->ToolButton16); // "Deslocamento Y"
+    click(form->displacementYButton); // "Deslocamento Y"
     EXPECT_TRUE(colouredNear(screen(), pixelOf(10, 0)));
 }
 
@@ -220,7 +220,7 @@ TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     fileDialogs = 0;
-    click(form->ToolButton2); // "Abrir"
+    click(form->openButton); // "Abrir"
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0], LoseUnsavedData);
     EXPECT_EQ(boxes[1],
@@ -230,12 +230,12 @@ TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
 
     // Still "viga": a second bar is saved there without a question, the damaged files untouched.
     answerFileDialogsHere();
-    clickAt({5, 5});           // swallowed, as the first click after a save dialog is
-    click(form->SpeedButton8); // "Linha"
+    clickAt({5, 5});         // swallowed, as the first click after a save dialog is
+    click(form->lineButton); // "Linha"
     clickModel(10, 0);
     clickModel(10, 5);
-    click(form->SpeedButton1); // "Mouse"
-    click(form->ToolButton3);  // "Salvar"
+    click(form->pickButton); // "Mouse"
+    click(form->saveButton); // "Salvar"
     EXPECT_EQ(fileDialogs, 0);
     const std::map<QString, QByteArray> resaved = projectFiles("viga");
     EXPECT_EQ(resaved.size(), 9u);
@@ -267,7 +267,7 @@ TEST_F(FailureJourney, CloseBoxDuringARunAsksAndStopsOnlyWhenTold) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(legendTitle(), "Deslocamento X");
     EXPECT_FALSE(legendValues().contains(""));
-    click(form->ToolButton17); // "Editar Estrutura"
+    click(form->editStructureButton); // "Editar Estrutura"
 
     // Answered "Yes": the solver goes, with the files it was given, and so does the window.
     boxes.clear();

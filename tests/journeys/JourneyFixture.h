@@ -193,27 +193,28 @@ protected:
         ASSERT_TRUE(button->isChecked()) << button->text().toStdString();
     }
     void clickAction(PropertyAction action) {
-        QTreeWidget* tree = form->TreeView1;
+        QTreeWidget* tree = form->actionTree;
         const QRect row = tree->visualItemRect(tree->topLevelItem(int(action)));
         clickWidget(tree->viewport(), row.center());
     }
-    void confirm() { click(form->SB9); }
+    void confirm() { click(form->confirmButton); }
     // "Novo": the name, "Confirma", the values, the basic load case, "Confirma".
     void createRecord(const QString& name, const QStringList& values, int loadCase = 1) {
         clickAction(PropertyAction::New);
-        typeInto(form->LE1, name);
+        typeInto(form->nameField, name);
         confirm();
-        const QList<TPropertyEdit*> fields = {form->LE2, form->LE3, form->LE4, form->LE5};
+        const QList<TPropertyEdit*> fields = {form->firstValueField, form->secondValueField,
+                                              form->thirdValueField, form->fourthValueField};
         for (qsizetype i = 0; i < values.size(); ++i)
             typeInto(fields[i], values[i]);
         for (int i = 1; i < loadCase; ++i)
-            QTest::keyClick(form->GValue, Qt::Key_Up);
+            QTest::keyClick(form->loadCaseSelector, Qt::Key_Up);
         confirm();
     }
     // One of the two "Aplicar" actions with the named record chosen in the item list.
     void applyRecord(PropertyAction action, const QString& name) {
         clickAction(action);
-        QComboBox* items = form->ComboBox1;
+        QComboBox* items = form->itemList;
         const int k = items->findText(name);
         ASSERT_GT(k, 0) << name.toStdString();
         QTest::keyClick(items, Qt::Key_Home);
@@ -231,7 +232,7 @@ protected:
     }
     // The basic load cases named in the table's first rows, confirmed.
     void nameLoadCases(const QStringList& names) {
-        chooseMenu({form->Opes1}, form->CarregamentosBsicos1);
+        chooseMenu({form->optionsMenu}, form->basicLoadCaseTableItem);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
         TStringGrid* grid = Form6->StringGrid1;
         for (int row = 0; row < names.size(); ++row) {
@@ -250,7 +251,7 @@ protected:
     // "Processar" with the analysis type answered; returns once the result view takes input.
     // Meanwhile the progress box is looked at as the user sees it.
     void process(bool nonLinear = false) {
-        processUntil([this] { return form->ToolButton17->isVisible(); }, nonLinear);
+        processUntil([this] { return form->editStructureButton->isVisible(); }, nonLinear);
     }
     // "Processar", returning once the window takes input again and `done` holds.
     void processUntil(const std::function<bool()>& done, bool nonLinear = false) {
@@ -259,16 +260,17 @@ protected:
         progress = {};
         auto* watch = new QTimer(form);
         QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {
-            if (!form->MSG->isVisible())
+            if (!form->progressText->isVisible())
                 return;
             progress.seen = true;
             progress.windowEnabled = form->isEnabled();
-            progress.contrast = LargestContrast(form->MSG->viewport()->grab().toImage(),
-                                                form->MSG->palette().color(QPalette::Base));
+            progress.contrast =
+                LargestContrast(form->progressText->viewport()->grab().toImage(),
+                                form->progressText->palette().color(QPalette::Base));
             watch->stop();
         });
         watch->start(1);
-        click(form->ToolButton9); // "Processar"
+        click(form->processButton); // "Processar"
         ASSERT_TRUE(
             QTest::qWaitFor([this, &done] { return form->isEnabled() && done(); }, Patience));
         delete watch;
@@ -279,7 +281,7 @@ protected:
         double contrast = 0;
     } progress; // as the last run showed it
 
-    QString legendTitle() const { return form->VarName->text(); }
+    QString legendTitle() const { return form->legendCaption->text(); }
     QStringList legendValues() const {
         QStringList values;
         for (QLabel* label : form->LV)
@@ -288,7 +290,7 @@ protected:
     }
     // How well the legend's first value reads on the legend's sky blue.
     double legendContrast() const {
-        const QImage legend = form->Legenda->grab().toImage();
+        const QImage legend = form->legend->grab().toImage();
         return LargestContrast(legend.copy(form->LV[0]->geometry()), QColor(166, 202, 240));
     }
     // Whether a saturated colour (a colour diagram, not the grey of the bars) lies close by.

@@ -36,9 +36,9 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
 
     // A spacing too fine to draw in X: the points along Y are still drawn, and the pointer is
     // not pulled onto points nobody sees.
-    click(form->SpeedButton3); // "Grid"
-    click(form->SpeedButton4); // " Snp Grd"
-    click(form->SpeedButton8); // "Linha"
+    click(form->gridButton);     // "Grid"
+    click(form->gridSnapButton); // " Snp Grd"
+    click(form->lineButton);     // "Linha"
     typeInto(form->GridXX, "0.01");
     moveTo(pixelOf(7.7f, 12.3f));
     moveTo(pixelOf(7.9f, 12.6f));
@@ -50,26 +50,26 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     typeInto(form->GridXX, "5");
 
     // The frame: two columns and a beam, one polyline from foot to foot on the grid.
-    click(form->SpeedButton9); // "PLinha"
+    click(form->polylineButton); // "PLinha"
     for (const QPointF corner : {QPointF(0, 0), QPointF(0, 10), QPointF(10, 10), QPointF(10, 0)})
         clickModel(float(corner.x()) + 0.4f, float(corner.y()) - 0.3f); // snapped
     QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
-    click(form->SpeedButton1); // "Mouse"
+    click(form->pickButton); // "Mouse"
     const QImage frame = screen();
     for (const QPointF middle : {QPointF(0, 5), QPointF(5, 10), QPointF(10, 5)})
         EXPECT_TRUE(drawnNear(frame, pixelOf(float(middle.x()), float(middle.y()))));
     EXPECT_FALSE(drawnNear(frame, pixelOf(3.5f, 6.5f)));
 
     // A material and a section for every bar.
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Aço", {"200000000", "78.5", "0.000012"});
     applyRecord(PropertyAction::ApplyToAll, "Aço");
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
     applyRecord(PropertyAction::ApplyToAll, "Perfil");
 
     // Both feet fixed. Text copied from elsewhere cannot be pasted into a settlement.
-    openPanel(form->pit4);
+    openPanel(form->supportsTitle);
     for (QRadioButton* fixed : {form->DXFix, form->DYFix, form->RZFix})
         check(fixed);
     QGuiApplication::clipboard()->setText("2 cm");
@@ -78,15 +78,15 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     EXPECT_EQ(form->DXValue->text(), "0");
     for (const float foot : {0.0f, 10.0f}) {
         pickRectangle({foot - 1, 1}, {foot + 1, -1});
-        click(form->SpeedButton19); // "Aplicar"
+        click(form->applySupportsButton); // "Aplicar"
     }
 
     // A distributed load of case 1 on the beam, a nodal load of case 2 at the left corner.
-    openPanel(form->pit6);
+    openPanel(form->distributedLoadsTitle);
     createRecord("Telhado", {"0", "-2"});
     pickRectangle({4, 11}, {6, 9});
     applyRecord(PropertyAction::ApplyToSelection, "Telhado");
-    openPanel(form->pit5);
+    openPanel(form->nodalLoadsTitle);
     createRecord("Vento", {"3", "0", "0"}, 2);
     pickRectangle({-1, 11}, {1, 9});
     applyRecord(PropertyAction::ApplyToSelection, "Vento");
@@ -94,7 +94,7 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     // Two basic load cases, and two combinations: all ones, and 1.5 times the roof alone. The
     // factors that go are deleted with the Delete key.
     nameLoadCases({"Telhado", "Vento"});
-    chooseMenu({form->Opes1}, form->CombinaesdeCarregamentos1);
+    chooseMenu({form->optionsMenu}, form->combinationTableItem);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
     QTest::keyClick(Form5->SpinEdit1, Qt::Key_Up);
     TStringGrid* factors = Form5->StringGrid1;
@@ -119,7 +119,7 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
 
     // The result view draws at once, with a legend that can be read.
     EXPECT_EQ(legendTitle(), "Deslocamento X");
-    EXPECT_EQ(form->Panel5->Caption(), " Fator de Escala: 1");
+    EXPECT_EQ(form->scaleBox->Caption(), " Fator de Escala: 1");
     const QStringList firstLegend = legendValues();
     EXPECT_FALSE(firstLegend.contains("")) << firstLegend.join('|').toStdString();
     EXPECT_NE(firstLegend.first(), firstLegend.last());
@@ -130,9 +130,12 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     const struct {
         TToolButton* button;
         const char* title;
-    } kinds[] = {{form->ToolButton16, "Deslocamento Y"}, {form->ToolButton19, "Rotação Z"},
-                 {form->ToolButton12, "Força Normal"},   {form->ToolButton13, "Força Cortante"},
-                 {form->ToolButton14, "Momento Fletor"}, {form->ToolButton11, "Deslocamento X"}};
+    } kinds[] = {{form->displacementYButton, "Deslocamento Y"},
+                 {form->rotationButton, "Rotação Z"},
+                 {form->normalForceButton, "Força Normal"},
+                 {form->shearForceButton, "Força Cortante"},
+                 {form->bendingMomentButton, "Momento Fletor"},
+                 {form->displacementXButton, "Deslocamento X"}};
     QImage previous = screen();
     for (const auto& kind : kinds) {
         click(kind.button);
@@ -143,16 +146,16 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
         EXPECT_GT(colouredPixelsAlongTheBeam(shown), 0) << kind.title;
         previous = shown;
     }
-    click(form->ToolButton14); // "Momento Fletor"
+    click(form->bendingMomentButton); // "Momento Fletor"
     const QStringList momentsOfAll = legendValues();
-    QTest::keyClick(form->SpinEdit1, Qt::Key_Up);
-    EXPECT_EQ(form->SpinEdit1->value(), 2);
+    QTest::keyClick(form->combinationSelector, Qt::Key_Up);
+    EXPECT_EQ(form->combinationSelector->value(), 2);
     EXPECT_EQ(legendTitle(), "Momento Fletor");
     EXPECT_NE(legendValues(), momentsOfAll);
     EXPECT_NE(screen(), previous);
 
     // The report, from its first line down to its last.
-    click(form->ToolButton20); // "Relatório de Processamento"
+    click(form->reportButton); // "Relatório de Processamento"
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form12));
     QScrollBar* reportBar = Form12->RichEdit1->verticalScrollBar();
     EXPECT_EQ(reportBar->value(), 0);
@@ -170,39 +173,39 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
 
     // Back to editing, and a second, non-linear run: the result view starts afresh with the
     // X displacement of the combination still chosen.
-    click(form->ToolButton17); // "Editar Estrutura"
-    EXPECT_FALSE(form->Legenda->isVisible());
-    EXPECT_TRUE(form->ToolButton9->isEnabled());
+    click(form->editStructureButton); // "Editar Estrutura"
+    EXPECT_FALSE(form->legend->isVisible());
+    EXPECT_TRUE(form->processButton->isEnabled());
     process(true);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(legendTitle(), "Deslocamento X");
-    EXPECT_TRUE(form->ToolButton11->isChecked());
-    EXPECT_EQ(form->SpinEdit1->value(), 2);
+    EXPECT_TRUE(form->displacementXButton->isChecked());
+    EXPECT_EQ(form->combinationSelector->value(), 2);
     EXPECT_GE(legendContrast(), 4.5);
     EXPECT_GT(colouredPixelsAlongTheBeam(screen()), 0);
-    click(form->ToolButton17);
+    click(form->editStructureButton);
 
     // Saved under a new name, closed with "Novo", opened again: the same picture, and saved
     // again the same nine files.
-    click(form->SpeedButton11); // "Zoom_All"
+    click(form->zoomAllButton); // "Zoom_All"
     const QPoint aside(5, 5);
     moveTo(aside);
     const QImage edited = screen();
     fileAnswer = projectFile("copia.lib");
-    chooseMenu({form->Arquivo1}, form->Salvarcomo1);
+    chooseMenu({form->fileMenu}, form->saveAsItem);
     const std::map<QString, QByteArray> saved = projectFiles("copia");
     EXPECT_EQ(saved.size(), 9u);
     EXPECT_EQ(saved, projectFiles("portico")) << "the same project under either name";
 
-    click(form->ToolButton1); // "Novo", confirmed
+    click(form->newButton); // "Novo", confirmed
     EXPECT_EQ(boxes.size(), 1);
     moveTo(aside);
     EXPECT_FALSE(drawnNear(screen(), pixelOf(3.5f, 10)));
 
-    click(form->ToolButton2); // "Abrir"
+    click(form->openButton); // "Abrir"
     moveTo(aside);
     EXPECT_EQ(screen(), edited);
-    click(form->ToolButton3); // "Salvar"
+    click(form->saveButton); // "Salvar"
     EXPECT_EQ(projectFiles("copia"), saved);
     EXPECT_EQ(programEnds, 0);
 }

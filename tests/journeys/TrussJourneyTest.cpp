@@ -29,11 +29,11 @@ protected:
     QStringList misplacedColumnButtons() const {
         QStringList wrong;
         for (TToolButton* button :
-             {form->SpeedButton1, form->SpeedButton16, form->SpeedButton17, form->SpeedButton2,
-              form->SpeedButton3, form->SpeedButton4, form->SpeedButton5, form->SpeedButton6,
-              form->SpeedButton7, form->SpeedButton26, form->SpeedButton8, form->SpeedButton9,
-              form->SpeedButton10, form->SpeedButton11, form->SpeedButton14, form->SpeedButton15}) {
-            const bool inPanel = 26 <= button->y() && button->y() <= form->pi1->height();
+             {form->pickButton, form->keyboardButton, form->axesButton, form->cursorButton,
+              form->gridButton, form->gridSnapButton, form->nodeSnapButton, form->lineSnapButton,
+              form->pointButton, form->intersectionButton, form->lineButton, form->polylineButton,
+              form->deleteButton, form->zoomAllButton, form->zoomInButton, form->zoomOutButton}) {
+            const bool inPanel = 26 <= button->y() && button->y() <= form->geometryPanel->height();
             if (button->isVisible() != inPanel)
                 wrong.append(button->text());
         }
@@ -47,24 +47,24 @@ TEST_F(TrussJourney, TypedWithSplittingRunAndReopened) {
     // A short window scrolls the tool column; once the window is tall again every tool is back.
     form->showNormal();
     form->resize(900, 420);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->SpeedButton13->isVisible(); }));
-    click(form->SpeedButton13); // the column down
-    click(form->SpeedButton12); // and up again
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->downArrowButton->isVisible(); }));
+    click(form->downArrowButton); // the column down
+    click(form->upArrowButton);   // and up again
     form->resize(1100, 1000);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return form->pi1->height() > 700; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->geometryPanel->height() > 700; }));
     EXPECT_TRUE(QTest::qWaitFor([this] { return misplacedColumnButtons().isEmpty(); }))
         << misplacedColumnButtons().join('|').toStdString();
-    for (TToolButton* tool : {form->SpeedButton8, form->SpeedButton9, form->SpeedButton10,
-                              form->SpeedButton11, form->SpeedButton14, form->SpeedButton15})
+    for (TToolButton* tool : {form->lineButton, form->polylineButton, form->deleteButton,
+                              form->zoomAllButton, form->zoomInButton, form->zoomOutButton})
         EXPECT_TRUE(tool->isVisible()) << tool->text().toStdString();
-    EXPECT_FALSE(form->SpeedButton13->isVisible());
+    EXPECT_FALSE(form->downArrowButton->isVisible());
 
     // The truss: the chord, the two rafters and the king post, which splits the chord; then a
     // bar typed by mistake.
-    if (!form->SpeedButton26->isChecked())
-        click(form->SpeedButton26); // "Intersec"
-    click(form->SpeedButton8);      // "Linha"
-    click(form->SpeedButton16);     // "Teclado"
+    if (!form->intersectionButton->isChecked())
+        click(form->intersectionButton); // "Intersec"
+    click(form->lineButton);             // "Linha"
+    click(form->keyboardButton);         // "Teclado"
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form3));
     EXPECT_FALSE(form->isEnabled());
     typeBar({10, 10}, {22, 10});
@@ -75,43 +75,43 @@ TEST_F(TrussJourney, TypedWithSplittingRunAndReopened) {
     click(Form3->BitBtn2); // "Cancela"
     EXPECT_FALSE(Form3->isVisible());
     ASSERT_TRUE(form->isEnabled());
-    click(form->SpeedButton1); // "Mouse"
+    click(form->pickButton); // "Mouse"
     QImage drawn = screen();
     ASSERT_TRUE(drawn.rect().contains(pixelOf(0, 0))) << "the origin in view";
     EXPECT_TRUE(drawnNear(drawn, pixelOf(25, 11.5f)));
 
     pickRectangle({23.5, 12.5}, {25, 10.5});
-    click(form->SpeedButton10); // "Excluir"
-    click(form->SpeedButton17); // "Eixos" off: nothing is left at the origin
+    click(form->deleteButton); // "Excluir"
+    click(form->axesButton);   // "Eixos" off: nothing is left at the origin
     moveTo({5, 5});
     drawn = screen();
     EXPECT_FALSE(drawnNear(drawn, pixelOf(25, 11.5f)));
     EXPECT_FALSE(drawnNear(drawn, pixelOf(26, 12)));
     EXPECT_FALSE(drawnNear(drawn, pixelOf(0, 0), 1)) << "a dot at the model origin";
-    click(form->SpeedButton17);
+    click(form->axesButton);
     for (const QPointF on : {QPointF(13, 10), QPointF(19, 10), QPointF(16, 12), QPointF(13, 12)})
         EXPECT_TRUE(drawnNear(drawn, pixelOf(float(on.x()), float(on.y()))));
 
     // Bars hinged at both ends, pinned at the left, on a roller at the right, a load at the top.
-    openPanel(form->pit2);
+    openPanel(form->materialsTitle);
     createRecord("Madeira", {"12000000", "6", "0.000005"});
     applyRecord(PropertyAction::ApplyToAll, "Madeira");
-    openPanel(form->pit3);
+    openPanel(form->sectionsTitle);
     createRecord("Caibro", {"0.12", "0.0016", "0.4", "0.2"});
     applyRecord(PropertyAction::ApplyToAll, "Caibro");
-    openPanel(form->pit8);
-    click(form->SpeedButton22); // both ends
+    openPanel(form->hingesTitle);
+    click(form->bothEndsHingeButton); // both ends
     pickRectangle({9, 15}, {23, 9});
-    click(form->SpeedButton25); // "Aplicar"
-    openPanel(form->pit4);
+    click(form->applyHingesButton); // "Aplicar"
+    openPanel(form->supportsTitle);
     check(form->DXFix);
     check(form->DYFix);
     pickRectangle({9, 11}, {11, 9});
-    click(form->SpeedButton19);
+    click(form->applySupportsButton);
     check(form->DXFree);
     pickRectangle({21, 11}, {23, 9});
-    click(form->SpeedButton19);
-    openPanel(form->pit5);
+    click(form->applySupportsButton);
+    openPanel(form->nodalLoadsTitle);
     createRecord("Cumeeira", {"0", "-8", "0"});
     pickRectangle({15, 15}, {17, 13});
     applyRecord(PropertyAction::ApplyToSelection, "Cumeeira");
@@ -120,29 +120,29 @@ TEST_F(TrussJourney, TypedWithSplittingRunAndReopened) {
     fileAnswer = projectFile("treliça.lib");
     process();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    click(form->ToolButton12); // "Força Normal"
+    click(form->normalForceButton); // "Força Normal"
     EXPECT_EQ(legendTitle(), "Força Normal");
     EXPECT_GE(legendContrast(), 4.5);
     const QImage forces = screen();
     for (const QPointF on : {QPointF(13, 10), QPointF(13, 12), QPointF(16, 12)})
         EXPECT_TRUE(colouredNear(forces, pixelOf(float(on.x()), float(on.y()))));
 
-    click(form->ToolButton20); // the report
+    click(form->reportButton); // the report
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form12));
     EXPECT_TRUE(Form12->RichEdit1->toPlainText().contains("Cumeeira"));
     QTest::keyClick(Form12, Qt::Key_Escape);
-    click(form->ToolButton17); // "Editar Estrutura"
+    click(form->editStructureButton); // "Editar Estrutura"
 
     moveTo({5, 5});
     const QImage edited = screen();
     const std::map<QString, QByteArray> saved = projectFiles("treliça");
     ASSERT_EQ(saved.size(), 9u);
-    click(form->ToolButton1); // "Novo"
+    click(form->newButton); // "Novo"
     fileAnswer = projectFile("treliça.lib");
-    click(form->ToolButton2); // "Abrir"
+    click(form->openButton); // "Abrir"
     moveTo({5, 5});
     EXPECT_EQ(screen(), edited);
-    click(form->ToolButton3); // "Salvar"
+    click(form->saveButton); // "Salvar"
     EXPECT_EQ(projectFiles("treliça"), saved);
 }
 

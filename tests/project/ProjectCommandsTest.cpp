@@ -48,10 +48,10 @@ protected:
     void savedPortalFrame(const QString& name) {
         portalFrame();
         choose(name + ".lib");
-        Form1->Salvarcomo1->trigger();
+        Form1->saveAsItem->trigger();
         for (const QString& file : family(name))
             ASSERT_TRUE(QFile::exists(path(file))) << file.toStdString();
-        Form1->ToolButton1Click();
+        Form1->newProject();
         Form1->modes.ignoreNextClick = false;
         boxes.clear();
         dialogs.clear();
@@ -65,9 +65,9 @@ TEST_F(ProjectCommandsTest, NewAsksEveryTimeAndCancelKeepsEverything) {
     Form1->ProjectDir = path("");
     Form1->ProjectName = "ponte";
     answer = false;
-    click(Form1->ToolButton1);
+    click(Form1->newButton);
     portalFrame();
-    Form1->Novo1->trigger();
+    Form1->newItem->trigger();
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 2) << "also on an empty model";
     EXPECT_EQ(boxes.value(0).text, LoseUnsavedData);
     EXPECT_EQ(Form1->ProjectName, "ponte");
@@ -91,13 +91,13 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     Form1->Report.append("Relatório\r");
     Form1->analysisType = AnalysisType::NonLinear;
     Form1->dxfImportLocked = true;
-    Form1->ToolButton21->setEnabled(false);
-    Form1->ImportarDXF1->setEnabled(false);
+    Form1->importDxfButton->setEnabled(false);
+    Form1->importDxfItem->setEnabled(false);
     Form1->modes.ignoreNextClick = true;
     SetCombinationCount(Form1->loadCases, 5);
     SetFactor(Form1->loadCases, 4, 3, "2.5");
 
-    click(Form1->ToolButton1);
+    click(Form1->newButton);
 
     EXPECT_EQ(NodeList->Count() + ElementList->Count() + MaterialList->Count() +
                   SectionList->Count() + CLoadList->Count() + DLoadList->Count() +
@@ -116,11 +116,11 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_EQ(Form1->Report.entries(), QStringList{"Relatório\r"});
     EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     EXPECT_FALSE(Form1->dxfImportLocked);
-    EXPECT_TRUE(Form1->ToolButton21->isEnabled());
-    EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
+    EXPECT_TRUE(Form1->importDxfButton->isEnabled());
+    EXPECT_TRUE(Form1->importDxfItem->isEnabled());
     EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
-    Form1->CombinaesdeCarregamentos1->trigger();
+    Form1->combinationTableItem->trigger();
     const TStringGrid& combinations = *Form5->StringGrid1;
     EXPECT_EQ(Form5->SpinEdit1->value(), 1);
     ASSERT_EQ(combinations.RowCount(), 2);
@@ -128,7 +128,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
         EXPECT_EQ(combinations.Cells(col, 1), "1") << col;
     EXPECT_EQ(combinations.Cells(0, 0), "Peso Próprio");
     Form5->reject();
-    Form1->CarregamentosBsicos1->trigger();
+    Form1->basicLoadCaseTableItem->trigger();
     const TStringGrid& cases = *Form6->StringGrid1;
     for (int row = 0; row < LoadCases::BasicCases; ++row) {
         EXPECT_EQ(cases.Cells(0, row), "Carregamento Básico " + QString::number(row + 1));
@@ -149,7 +149,7 @@ TEST_F(ProjectCommandsTest, OpenAsksOnlyWhenAModelListHoldsSomething) {
     // Tables and project data alone are no model.
     SetCaseName(Form1->loadCases, 1, "Permanente");
     Form1->projectHeading.project = "Galpão";
-    click(Form1->ToolButton2);
+    click(Form1->openButton);
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 0);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Open);
@@ -161,7 +161,7 @@ TEST_F(ProjectCommandsTest, OpenAsksOnlyWhenAModelListHoldsSomething) {
     heat->SetData("Sol", 10, 30, 1);
     TempList->Add(heat);
     answer = false;
-    Form1->Abrir1->trigger();
+    Form1->openItem->trigger();
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 1);
     EXPECT_EQ(boxes.value(0).text, LoseUnsavedData);
     EXPECT_EQ(dialogs.size(), 1) << "no dialog after Cancel";
@@ -174,7 +174,7 @@ TEST_F(ProjectCommandsTest, NewAndOpenReturnToEditView) {
     const struct {
         const char* command;
         QToolButton* button;
-    } commands[] = {{"New", Form1->ToolButton1}, {"Open", Form1->ToolButton2}};
+    } commands[] = {{"New", Form1->newButton}, {"Open", Form1->openButton}};
     choose("ponte.lib");
     for (const auto& c : commands) {
         SCOPED_TRACE(c.command);
@@ -182,9 +182,9 @@ TEST_F(ProjectCommandsTest, NewAndOpenReturnToEditView) {
         ASSERT_EQ(Form1->modes.view, View::Results);
         click(c.button);
         EXPECT_EQ(Form1->modes.view, View::Edit);
-        EXPECT_TRUE(Form1->ToolButton9->isEnabled());
-        EXPECT_TRUE(Form1->pbg->isEnabled());
-        EXPECT_FALSE(Form1->ToolButton17->isVisibleTo(Form1));
+        EXPECT_TRUE(Form1->processButton->isEnabled());
+        EXPECT_TRUE(Form1->panelColumn->isEnabled());
+        EXPECT_FALSE(Form1->editStructureButton->isVisibleTo(Form1));
     }
     EXPECT_TRUE(errors().isEmpty());
     EXPECT_EQ(ElementList->Count(), 3) << "the project was opened";
@@ -192,7 +192,7 @@ TEST_F(ProjectCommandsTest, NewAndOpenReturnToEditView) {
 
 TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     portalFrame();
-    click(Form1->ToolButton3);
+    click(Form1->saveButton);
     ASSERT_EQ(dialogs.size(), 1);
     EXPECT_EQ(dialogs[0].mode, korv::FileDialogMode::Save);
     EXPECT_EQ(dialogs[0].filter, "Arquivo |*.lib");
@@ -203,7 +203,7 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
 
     // A name typed without an extension gives the same family.
     choose("ponte");
-    click(Form1->ToolButton3);
+    click(Form1->saveButton);
     EXPECT_EQ(filesInFolder(), family("ponte"));
     EXPECT_EQ(Form1->ProjectDir, folder.path() + "/");
     EXPECT_EQ(Form1->ProjectName, "ponte");
@@ -212,14 +212,14 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     // Named: straight to the files, the click in the viewport left alone.
     Form1->modes.ignoreNextClick = false;
     Form1->projectHeading.project = "Galpão 2";
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     EXPECT_EQ(dialogs.size(), 2);
     EXPECT_FALSE(Form1->modes.ignoreNextClick);
     EXPECT_TRUE(bytes(path("ponte_cb.lib")).contains("Modelo=Galp\xe3o 2\r\n"));
 
     // "Salvar como" always asks.
     choose("viga.final.lib");
-    Form1->Salvarcomo1->trigger();
+    Form1->saveAsItem->trigger();
     EXPECT_EQ(dialogs.size(), 3);
     EXPECT_EQ(Form1->ProjectName, "viga");
     EXPECT_TRUE(Form1->modes.ignoreNextClick);
@@ -237,7 +237,7 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     Form1->CombEffortAlong.assign(3, ResultRows(1, {2.0}));
 
     choose("portico.lib");
-    click(Form1->ToolButton2);
+    click(Form1->openButton);
     ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
     EXPECT_EQ(boxCount(korv::MessageKind::Confirmation), 1);
 
@@ -277,7 +277,7 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_EQ(Form1->ProjectName, "portico");
 
     choose("copia.lib");
-    Form1->Salvarcomo1->trigger();
+    Form1->saveAsItem->trigger();
     for (const QString& suffix : FamilySuffixes)
         EXPECT_EQ(bytes(path("copia" + suffix)), bytes(path("portico" + suffix)))
             << suffix.toStdString();
@@ -295,7 +295,7 @@ TEST_F(ProjectCommandsTest, OpenRefusesTheOtherFilesOfTheFamily) {
         SCOPED_TRACE(suffix.toStdString());
         boxes.clear();
         choose("ponte" + suffix);
-        Form1->Abrir1->trigger();
+        Form1->openItem->trigger();
         EXPECT_EQ(errors(), QStringList{"O arquivo " + path("ponte" + suffix) +
                                         " é um dos arquivos do projeto ponte.\rPara abrir o "
                                         "projeto, escolha o arquivo " +
@@ -307,16 +307,16 @@ TEST_F(ProjectCommandsTest, OpenRefusesTheOtherFilesOfTheFamily) {
     }
     // Still unnamed, so "Salvar" asks for a name instead of writing over the family.
     chosen.reset();
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     for (int i = 0; i < FamilySuffixes.size(); ++i)
         EXPECT_EQ(bytes(path("ponte" + FamilySuffixes[i])), before[i]);
 
     // A project whose name only ends like a family file opens when no other project owns it.
     choose("viga_n.lib");
-    Form1->Salvarcomo1->trigger();
-    Form1->ToolButton1Click();
+    Form1->saveAsItem->trigger();
+    Form1->newProject();
     boxes.clear();
-    Form1->Abrir1->trigger();
+    Form1->openItem->trigger();
     EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
     EXPECT_EQ(Form1->ProjectName, "viga_n");
     EXPECT_EQ(ElementList->Count(), 1);
@@ -336,7 +336,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         portalFrame();
         (*NodeList)[2]->RWUY = 0x7fffffff;
         SaveListToFile(*NodeList, path(name + "_n.lib"));
-        Form1->ToolButton1Click();
+        Form1->newProject();
     };
     const struct {
         QString name;
@@ -380,8 +380,8 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     SetFactor(Form1->loadCases, 1, 2, "0.7");
     Form1->loadCases.setCaseCount(1);
     choose("atual.lib");
-    Form1->Salvarcomo1->trigger();
-    Form1->Zoom_AllExecute();
+    Form1->saveAsItem->trigger();
+    Form1->zoomAll();
     Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
     Form1->modes.ignoreNextClick = false;
     const QImage picture = Form1->GLSceneViewer->snapshot();
@@ -394,7 +394,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         SCOPED_TRACE(c.name.toStdString());
         boxes.clear();
         choose(c.name + ".lib");
-        Form1->Abrir1->trigger();
+        Form1->openItem->trigger();
         EXPECT_EQ(errors(), QStringList{QString(c.message).replace("%1", folder.path() + "/")});
         EXPECT_EQ(Form1->ProjectName, "atual");
         EXPECT_EQ(QList<TNode*>(NodeList->begin(), NodeList->end()), nodes);
@@ -417,7 +417,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     }
 
     const QByteArray oldNodes = bytes(path("atual_n.lib"));
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     EXPECT_EQ(bytes(path("atual_n.lib")), oldNodes);
     EXPECT_EQ(bytes(path("restricao_e.lib")).left(4), "TPF0") << "the damaged project is intact";
 }
@@ -425,7 +425,7 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
 TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     portalFrame();
     choose("falta/ponte.lib");
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     EXPECT_EQ(errors(), QStringList{"File access denied"});
     EXPECT_EQ(Form1->ProjectDir, path("falta/"));
     EXPECT_EQ(Form1->ProjectName, "ponte");
@@ -435,7 +435,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     boxes.clear();
     ASSERT_TRUE(QDir(folder.path()).mkdir("ponte_n.lib"));
     choose("ponte.lib");
-    Form1->Salvarcomo1->trigger();
+    Form1->saveAsItem->trigger();
     EXPECT_EQ(errors(), QStringList{"Cannot create file " + path("ponte_n.lib")});
     EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(", ").toStdString();
     EXPECT_FALSE(Form1->modes.ignoreNextClick);
@@ -443,7 +443,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     // A disk that fills up while the nodes are written: the project saved before stays whole.
     ASSERT_TRUE(QDir(folder.path()).rmdir("ponte_n.lib"));
     boxes.clear();
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     ASSERT_TRUE(errors().isEmpty());
     QList<QByteArray> before;
     qsizetype largest = 0;
@@ -456,7 +456,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     Form1->projectHeading.project = "Novo nome";
     {
         const FileSizeLimit fullDisk(largest + 100);
-        Form1->Slvar1->trigger();
+        Form1->saveItem->trigger();
     }
     EXPECT_EQ(errors(), QStringList{korv::WriteFailureMessage(path("ponte_n.lib"))});
     for (int i = 0; i < FamilySuffixes.size(); ++i)
@@ -473,7 +473,7 @@ TEST_F(ProjectCommandsTest, ASaveOnAFullDiskKeepsTheProjectSavedBefore) {
         GTEST_SKIP() << "no right to mount a tmpfs";
     portalFrame();
     chosen = disk.filePath("ponte.lib");
-    Form1->Salvarcomo1->trigger();
+    Form1->saveAsItem->trigger();
     ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
     const auto family = [&] {
         QList<QByteArray> files;
@@ -485,7 +485,7 @@ TEST_F(ProjectCommandsTest, ASaveOnAFullDiskKeepsTheProjectSavedBefore) {
     for (int i = 0; i < 200; ++i)
         drawBar(10 + i, 0, 10 + i, 5);
 
-    Form1->Slvar1->trigger();
+    Form1->saveItem->trigger();
     ASSERT_EQ(errors().size(), 1);
     EXPECT_TRUE(errors()[0].startsWith("Não foi possível gravar o arquivo " + disk.path()))
         << errors()[0].toStdString();

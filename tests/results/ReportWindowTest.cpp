@@ -69,8 +69,8 @@ protected:
     QString picture() const { return start.path() + "/images/auxbmpfile.bmp"; }
 
     void openViewer() {
-        Form1->ToolButton20->show(); // as result view shows it
-        QTest::mouseClick(Form1->ToolButton20, Qt::LeftButton);
+        Form1->reportButton->show(); // as result view shows it
+        QTest::mouseClick(Form1->reportButton, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form12));
     }
 
@@ -147,9 +147,12 @@ TEST_F(ReportWindowTest, ResultsPartFollowsTheReportMenuSwitches) {
         std::array<bool, 4> shown; // basic reaction, combination reaction, basic and comb. forces
     };
     const Case cases[] = {
-        {nullptr, {true, true, true, true}},        {Form1->CBR, {false, true, true, true}},
-        {Form1->CCBE, {false, true, true, false}},  {Form1->CCBR, {false, false, true, false}},
-        {Form1->CBE, {false, false, false, false}}, {Form1->CBR, {true, false, false, false}},
+        {nullptr, {true, true, true, true}},
+        {Form1->basicReactionsItem, {false, true, true, true}},
+        {Form1->combinationBarForcesItem, {false, true, true, false}},
+        {Form1->combinationReactionsItem, {false, false, true, false}},
+        {Form1->basicBarForcesItem, {false, false, false, false}},
+        {Form1->basicReactionsItem, {true, false, false, false}},
     };
     for (const Case& c : cases) {
         if (c.toggled) {

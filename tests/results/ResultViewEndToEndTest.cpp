@@ -67,8 +67,8 @@ protected:
 
 TEST_F(ResultViewEndToEndTest, DeformedShapeAndMomentDiagramOfAPortal) {
     ASSERT_EQ(Form1->modes.view, View::Results);
-    Form1->TrackBar1->setSliderPosition(100);
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 10");
+    Form1->scaleSlider->setSliderPosition(100);
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: 10");
 
     // Sway: both column tops move right by the same amount, ten times over; the bases stay.
     const float swayLeft = last(bar(0)->RWFinalPos).x() - 0;
@@ -82,8 +82,8 @@ TEST_F(ResultViewEndToEndTest, DeformedShapeAndMomentDiagramOfAPortal) {
     // Moments under the sway: both columns have their left fibre (towards -x) in tension at the
     // base, so both diagrams start to the left of their base; the larger moment stands 1/4 of
     // the longest bar away at position 100.
-    QTest::mouseClick(Form1->ToolButton14, Qt::LeftButton);
-    EXPECT_EQ(Form1->VarName->text(), "Momento Fletor");
+    QTest::mouseClick(Form1->bendingMomentButton, Qt::LeftButton);
+    EXPECT_EQ(Form1->legendCaption->text(), "Momento Fletor");
     EXPECT_LT(first(bar(0)->RWDiagram).x(), -0.1f);
     EXPECT_LT(first(bar(3)->RWDiagram).x(), Span - 0.1f);
     EXPECT_GT(last(bar(0)->RWDiagram).x(), 0.1f) << "top of the left column: inside in tension";
@@ -95,13 +95,13 @@ TEST_F(ResultViewEndToEndTest, DeformedShapeAndMomentDiagramOfAPortal) {
 
     // The load at the middle of the beam: sagging there, the bottom in tension, the diagram
     // below the beam.
-    Form1->SpinEdit1->setFocus();
-    QTest::keyClick(Form1->SpinEdit1, Qt::Key_Up);
-    EXPECT_EQ(Form1->SpinEdit1->value(), 2);
+    Form1->combinationSelector->setFocus();
+    QTest::keyClick(Form1->combinationSelector, Qt::Key_Up);
+    EXPECT_EQ(Form1->combinationSelector->value(), 2);
     EXPECT_LT(last(bar(1)->RWDiagram).y(), Height - 0.1f);
     EXPECT_LT(first(bar(2)->RWDiagram).y(), Height - 0.1f);
     EXPECT_GT(first(bar(1)->RWDiagram).y(), Height) << "hogging over the left joint";
-    QTest::mouseClick(Form1->ToolButton16, Qt::LeftButton);
+    QTest::mouseClick(Form1->displacementYButton, Qt::LeftButton);
     EXPECT_LT(last(bar(1)->RWFinalPos).y(), Height - 0.1f) << "the middle sags";
 }
 

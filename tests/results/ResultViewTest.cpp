@@ -24,8 +24,8 @@ protected:
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // The selector's up arrow key, as the user changes the combination.
     void nextCombination() {
-        Form1->SpinEdit1->setFocus();
-        QTest::keyClick(Form1->SpinEdit1, Qt::Key_Up);
+        Form1->combinationSelector->setFocus();
+        QTest::keyClick(Form1->combinationSelector, Qt::Key_Up);
     }
     QStringList legend() const {
         QStringList texts;
@@ -56,25 +56,25 @@ std::vector<Switched> SwitchedControls() {
     const auto disabled = [](auto member) -> std::function<bool(const TForm1&)> {
         return [member](const TForm1& f) { return !(f.*member)->isEnabled(); };
     };
-    return {{"TrackBar1", shown(&TForm1::TrackBar1)},
-            {"ToolButton11", shown(&TForm1::ToolButton11)},
-            {"ToolButton12", shown(&TForm1::ToolButton12)},
-            {"ToolButton13", shown(&TForm1::ToolButton13)},
-            {"ToolButton14", shown(&TForm1::ToolButton14)},
-            {"ToolButton16", shown(&TForm1::ToolButton16)},
-            {"ToolButton19", shown(&TForm1::ToolButton19)},
-            {"Panel1", shown(&TForm1::Panel1)},
-            {"Panel5", shown(&TForm1::Panel5)},
-            {"ToolButton17", shown(&TForm1::ToolButton17)},
-            {"ToolButton20", shown(&TForm1::ToolButton20)},
-            {"ToolButton8", shown(&TForm1::ToolButton8)},
-            {"ToolButton18", shown(&TForm1::ToolButton18)},
-            {"Legenda", shown(&TForm1::Legenda)},
-            {"ToolButton9", disabled(&TForm1::ToolButton9)},
-            {"ToolButton21", disabled(&TForm1::ToolButton21)},
-            {"pbg", disabled(&TForm1::pbg)},
-            {"CombinaesdeCarregamentos1", disabled(&TForm1::CombinaesdeCarregamentos1)},
-            {"CarregamentosBsicos1", disabled(&TForm1::CarregamentosBsicos1)},
+    return {{"scaleSlider", shown(&TForm1::scaleSlider)},
+            {"displacementXButton", shown(&TForm1::displacementXButton)},
+            {"normalForceButton", shown(&TForm1::normalForceButton)},
+            {"shearForceButton", shown(&TForm1::shearForceButton)},
+            {"bendingMomentButton", shown(&TForm1::bendingMomentButton)},
+            {"displacementYButton", shown(&TForm1::displacementYButton)},
+            {"rotationButton", shown(&TForm1::rotationButton)},
+            {"combinationBox", shown(&TForm1::combinationBox)},
+            {"scaleBox", shown(&TForm1::scaleBox)},
+            {"editStructureButton", shown(&TForm1::editStructureButton)},
+            {"reportButton", shown(&TForm1::reportButton)},
+            {"editStructureSeparator", shown(&TForm1::editStructureSeparator)},
+            {"kindSeparator", shown(&TForm1::kindSeparator)},
+            {"Legenda", shown(&TForm1::legend)},
+            {"processButton", disabled(&TForm1::processButton)},
+            {"importDxfButton", disabled(&TForm1::importDxfButton)},
+            {"panelColumn", disabled(&TForm1::panelColumn)},
+            {"combinationTableItem", disabled(&TForm1::combinationTableItem)},
+            {"basicLoadCaseTableItem", disabled(&TForm1::basicLoadCaseTableItem)},
             {"FinalPosition", [](const TForm1& f) { return f.FinalPosition->visible(); }},
             {"Diagram", [](const TForm1& f) { return f.Diagram->visible(); }},
             {"ColorDiagram", [](const TForm1& f) { return f.ColorDiagram->visible(); }},
@@ -89,16 +89,16 @@ void ExpectView(bool resultView) {
 TEST_F(ResultViewTest, TheViewsSwitchTheResultControlsPanelsAndMenus) {
     Form1->ResultMode();
     ExpectView(true);
-    EXPECT_EQ(Form1->Legenda->parentWidget(), Form1->pbg);
-    EXPECT_EQ(Form1->Legenda->geometry(), Form1->pi1->geometry())
+    EXPECT_EQ(Form1->legend->parentWidget(), Form1->panelColumn);
+    EXPECT_EQ(Form1->legend->geometry(), Form1->geometryPanel->geometry())
         << "the legend fills the column over the open tool panel";
     EXPECT_EQ(Form1->OpenMenuIndex, 0) << "the first tool panel is opened";
-    EXPECT_TRUE(Form1->ImportarDXF1->isEnabled()) << "neither view changes the menu item";
+    EXPECT_TRUE(Form1->importDxfItem->isEnabled()) << "neither view changes the menu item";
 
-    click(Form1->ToolButton17); // "Editar Estrutura"
+    click(Form1->editStructureButton); // "Editar Estrutura"
     ExpectView(false);
-    EXPECT_EQ(Form1->Legenda->parentWidget(), Form1->pbg);
-    EXPECT_TRUE(Form1->ImportarDXF1->isEnabled());
+    EXPECT_EQ(Form1->legend->parentWidget(), Form1->panelColumn);
+    EXPECT_TRUE(Form1->importDxfItem->isEnabled());
 
     // Again in edit view (New, Open): the same settings.
     Form1->EditMode();
@@ -109,9 +109,9 @@ TEST_F(ResultViewTest, EditViewKeepsTheDxfImportButtonLocked) {
     for (const bool locked : {false, true}) {
         Form1->dxfImportLocked = locked;
         Form1->ResultMode();
-        EXPECT_FALSE(Form1->ToolButton21->isEnabled()) << locked;
+        EXPECT_FALSE(Form1->importDxfButton->isEnabled()) << locked;
         Form1->EditMode();
-        EXPECT_EQ(Form1->ToolButton21->isEnabled(), !locked) << locked;
+        EXPECT_EQ(Form1->importDxfButton->isEnabled(), !locked) << locked;
         EXPECT_EQ(Form1->dxfImportLocked, locked);
     }
 }
@@ -119,26 +119,26 @@ TEST_F(ResultViewTest, EditViewKeepsTheDxfImportButtonLocked) {
 TEST_F(ResultViewTest, EnteringResultViewStartsWithXDisplacementOfTheChosenCombination) {
     Form1->ResultMode();
     EXPECT_EQ(Form1->displayKind, DisplayKind::DisplacementX);
-    EXPECT_TRUE(Form1->ToolButton11->isChecked());
-    EXPECT_EQ(Form1->VarName->text(), "Deslocamento X");
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 1");
+    EXPECT_TRUE(Form1->displacementXButton->isChecked());
+    EXPECT_EQ(Form1->legendCaption->text(), "Deslocamento X");
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: 1");
 
     // The user turns to the moment of combination 2 at a larger scale, edits, and runs again.
-    click(Form1->ToolButton14);
+    click(Form1->bendingMomentButton);
     nextCombination();
-    Form1->TrackBar1->setValue(30);
+    Form1->scaleSlider->setValue(30);
     EXPECT_EQ(Form1->displayKind, DisplayKind::BendingMoment);
-    click(Form1->ToolButton17);
+    click(Form1->editStructureButton);
     EXPECT_EQ(Form1->displayKind, DisplayKind::BendingMoment) << "edit view keeps the kind";
     EXPECT_FALSE(allVertices(&TElement::RWDiagram).empty()) << "and the lines";
     Form1->ResultMode();
 
     EXPECT_EQ(Form1->displayKind, DisplayKind::DisplacementX);
-    EXPECT_TRUE(Form1->ToolButton11->isChecked());
-    EXPECT_FALSE(Form1->ToolButton14->isChecked());
-    EXPECT_EQ(Form1->SpinEdit1->value(), 2);
-    EXPECT_EQ(Form1->TrackBar1->value(), 30);
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 3");
+    EXPECT_TRUE(Form1->displacementXButton->isChecked());
+    EXPECT_FALSE(Form1->bendingMomentButton->isChecked());
+    EXPECT_EQ(Form1->combinationSelector->value(), 2);
+    EXPECT_EQ(Form1->scaleSlider->value(), 30);
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: 3");
     // Combination 2 (twice the values) displaced three times over.
     ExpectVertices(vertices(bar(1)->RWFinalPos), {{6, 4, 0}, {9, -8, 0}, {12, 4, 0}}, "beam");
     ExpectVertices(vertices(bar(0)->RWFinalPos), {{0, 0, 0}, {3, 2, 0}, {6, 4, 0}}, "column");
@@ -147,10 +147,10 @@ TEST_F(ResultViewTest, EnteringResultViewStartsWithXDisplacementOfTheChosenCombi
 
 TEST_F(ResultViewTest, MomentDiagramWithColourLineAndLegend) {
     Form1->ResultMode();
-    click(Form1->ToolButton14);
+    click(Form1->bendingMomentButton);
 
-    EXPECT_EQ(Form1->VarName->text(), "Momento Fletor");
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: ");
+    EXPECT_EQ(Form1->legendCaption->text(), "Momento Fletor");
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: ");
     EXPECT_EQ(legend(), (QStringList{"    16.00000", "    14.00000", "    12.00000", "    10.00000",
                                      "     8.00000", "     6.00000", "     4.00000", "     2.00000",
                                      "     0.00000"}));
@@ -186,12 +186,12 @@ TEST_F(ResultViewTest, EachKindButtonDrawsItsKind) {
         int kind;
         const char* caption;
         const char* largest;
-    } kinds[] = {{&TForm1::ToolButton11, -1, "Deslocamento X", "     1.00000"},
-                 {&TForm1::ToolButton16, -2, "Deslocamento Y", "     0.00000"},
-                 {&TForm1::ToolButton19, -3, "Rotação Z", "     0.25000"},
-                 {&TForm1::ToolButton12, 1, "Força Normal", "    -2.00000"},
-                 {&TForm1::ToolButton13, 2, "Força Cortante", "     5.00000"},
-                 {&TForm1::ToolButton14, 3, "Momento Fletor", "    16.00000"}};
+    } kinds[] = {{&TForm1::displacementXButton, -1, "Deslocamento X", "     1.00000"},
+                 {&TForm1::displacementYButton, -2, "Deslocamento Y", "     0.00000"},
+                 {&TForm1::rotationButton, -3, "Rotação Z", "     0.25000"},
+                 {&TForm1::normalForceButton, 1, "Força Normal", "    -2.00000"},
+                 {&TForm1::shearForceButton, 2, "Força Cortante", "     5.00000"},
+                 {&TForm1::bendingMomentButton, 3, "Momento Fletor", "    16.00000"}};
     for (const auto& k : kinds) {
         click(Form1->*k.button);
         EXPECT_TRUE((Form1->*k.button)->isChecked()) << k.caption;
@@ -201,53 +201,53 @@ TEST_F(ResultViewTest, EachKindButtonDrawsItsKind) {
             }
         }
         EXPECT_EQ(int(Form1->displayKind), k.kind);
-        EXPECT_EQ(Form1->VarName->text(), k.caption);
+        EXPECT_EQ(Form1->legendCaption->text(), k.caption);
         EXPECT_EQ(Form1->LV[0]->text(), k.largest) << k.caption;
         EXPECT_EQ(allVertices(&TElement::RWFinalPos).size(), k.kind < 0 ? 6u : 0u) << k.caption;
         EXPECT_EQ(allVertices(&TElement::RWDiagram).size(), k.kind > 0 ? 6u : 0u) << k.caption;
         EXPECT_EQ(allVertices(&TElement::RWColorDiagram).size(), 6u) << k.caption;
     }
     // Rotation: the shape is still that of ux and uy.
-    click(Form1->ToolButton19);
+    click(Form1->rotationButton);
     ExpectVertices(vertices(bar(1)->RWFinalPos), {{1, 4, 0}, {4, 2, 0}, {7, 4, 0}}, "beam");
 }
 
 TEST_F(ResultViewTest, SelectorAndScaleControlRedrawTheSameKind) {
     Form1->ResultMode();
-    click(Form1->ToolButton13); // shear, combination 1
+    click(Form1->shearForceButton); // shear, combination 1
     const std::vector<QVector3D> first = vertices(bar(1)->RWDiagram);
 
     nextCombination(); // combination 2: twice the shear at the same largest offset
-    EXPECT_EQ(Form1->SpinEdit1->value(), 2);
-    EXPECT_EQ(Form1->VarName->text(), "Força Cortante");
+    EXPECT_EQ(Form1->combinationSelector->value(), 2);
+    EXPECT_EQ(Form1->legendCaption->text(), "Força Cortante");
     ExpectVertices(vertices(bar(1)->RWDiagram), first, "same picture, twice the values");
     EXPECT_EQ(Form1->LV[0]->text(), "    10.00000");
 
     // The scale control: dragged to the left end, the diagrams lie on the bars; the viewport
     // takes the keyboard.
-    QSlider& scale = *Form1->TrackBar1;
+    QSlider& scale = *Form1->scaleSlider;
     scale.setSliderPosition(0);
     EXPECT_EQ(scale.value(), 0);
     EXPECT_TRUE(Form1->GLSceneViewer->hasFocus());
-    EXPECT_EQ(Form1->VarName->text(), "Força Cortante");
+    EXPECT_EQ(Form1->legendCaption->text(), "Força Cortante");
     ExpectVertices(vertices(bar(1)->RWDiagram), {{0, 4, 0}, {3, 4, 0}, {6, 4, 0}}, "on the bar");
     ExpectVertices(vertices(bar(1)->RWDBorderF), {{6, 4, 0}, {6, 4, 0}}, "no length");
 
-    click(Form1->ToolButton16); // uy at factor 0: the shape lies on the bars
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 0");
+    click(Form1->displacementYButton); // uy at factor 0: the shape lies on the bars
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: 0");
     ExpectVertices(vertices(bar(1)->RWFinalPos), {{0, 4, 0}, {3, 4, 0}, {6, 4, 0}}, "beam");
     scale.setSliderPosition(5);
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala: 0.5");
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala: 0.5");
     ExpectVertices(vertices(bar(1)->RWFinalPos), {{1, 4, 0}, {4, 2, 0}, {7, 4, 0}}, "beam");
 }
 
 TEST_F(ResultViewTest, SelectorBeyondTheCombinationTableDropsToItsLastCombination) {
     // A run with five combinations left the selector at 5; the table now holds three.
     setCombinationCount(5);
-    Form1->SpinEdit1->setValue(5);
+    Form1->combinationSelector->setValue(5);
     setCombinationCount(3);
     Form1->ResultMode();
-    EXPECT_EQ(Form1->SpinEdit1->value(), 3);
+    EXPECT_EQ(Form1->combinationSelector->value(), 3);
     // Combination 3 holds the values of combination 1 reversed.
     ExpectVertices(vertices(bar(1)->RWFinalPos), {{-1, 4, 0}, {2, 6, 0}, {5, 4, 0}}, "beam");
     EXPECT_EQ(legend().first(), "     0.00000");
@@ -265,46 +265,48 @@ TEST_F(ResultViewTest, BarsAndCombinationsWithoutResultsStayEmpty) {
 
     for (int k = 2; k <= 4; ++k)
         nextCombination();
-    EXPECT_EQ(Form1->SpinEdit1->value(), 4);
+    EXPECT_EQ(Form1->combinationSelector->value(), 4);
     EXPECT_TRUE(allVertices(&TElement::RWFinalPos).empty());
     EXPECT_TRUE(allVertices(&TElement::RWColorDiagram).empty());
     EXPECT_EQ(legend(), QStringList(9, QString()));
-    EXPECT_EQ(Form1->VarName->text(), "Deslocamento X");
+    EXPECT_EQ(Form1->legendCaption->text(), "Deslocamento X");
 }
 
 TEST_F(ResultViewTest, WithoutBarsTheCaptionsKeepTheirTexts) {
     ElementList->Clear();
     Form1->ResultMode();
-    EXPECT_EQ(Form1->VarName->text(), "Legenda");
-    EXPECT_EQ(Form1->Panel5->Caption(), " Fator de Escala:");
+    EXPECT_EQ(Form1->legendCaption->text(), "Legenda");
+    EXPECT_EQ(Form1->scaleBox->Caption(), " Fator de Escala:");
     EXPECT_EQ(legend(), QStringList(9, QString()));
 }
 
 TEST_F(ResultViewTest, ViewItemsShowAndHideTheResultGroupsInBothViews) {
-    Form1->v10->trigger(); // "Diagrama de Esforços" off
+    Form1->showForceDiagramItem->trigger(); // "Diagrama de Esforços" off
     Form1->ResultMode();
-    click(Form1->ToolButton14);
+    click(Form1->bendingMomentButton);
     EXPECT_FALSE(Form1->Diagram->visible());
     EXPECT_TRUE(Form1->FinalPosition->visible());
-    Form1->v10->trigger();
+    Form1->showForceDiagramItem->trigger();
     EXPECT_TRUE(Form1->Diagram->visible());
 
     Form1->EditMode();
-    Form1->v11->trigger();
+    Form1->showColourDiagramItem->trigger();
     EXPECT_FALSE(Form1->ColorDiagram->visible());
-    Form1->v11->trigger();
+    Form1->showColourDiagramItem->trigger();
     EXPECT_TRUE(Form1->ColorDiagram->visible()) << "the last colour lines over the model";
     EXPECT_EQ(allVertices(&TElement::RWColorDiagram).size(), 6u);
-    EXPECT_TRUE(Form1->v9->isChecked() && Form1->v10->isChecked() && Form1->v11->isChecked());
+    EXPECT_TRUE(Form1->showFinalPositionItem->isChecked() &&
+                Form1->showForceDiagramItem->isChecked() &&
+                Form1->showColourDiagramItem->isChecked());
 }
 
 // The moment diagram as the viewport draws it: a fault of side or scale shows in the picture.
 TEST_F(ResultViewTest, SnapshotShowsTheMomentOnTheLeftOfEachBarOverItsColourLine) {
-    Form1->Zoom_AllExecute();
+    Form1->zoomAll();
     Form1->ResultMode();
-    click(Form1->ToolButton14);
+    click(Form1->bendingMomentButton);
     // Dragged to the right end: the largest moment, 16, stands a quarter of the longest bar away.
-    QSlider& scale = *Form1->TrackBar1;
+    QSlider& scale = *Form1->scaleSlider;
     const QPoint handle =
         scale.rect().center() + QPoint(scale.width() * (scale.value() - 50) / 100 * 8 / 10, 0);
     QTest::mousePress(&scale, Qt::LeftButton, {}, handle);
@@ -344,7 +346,8 @@ TEST_F(ResultViewTest, FatalProcessingErrorReturnsToEditViewBeforeTheEnd) {
     Form1->ResultMode();
     bool editViewAtTheEnd = false;
     const ProgramEndHandler previous = setProgramEndHandler([&] {
-        editViewAtTheEnd = Form1->modes.view == View::Edit && !Form1->TrackBar1->isVisibleTo(Form1);
+        editViewAtTheEnd =
+            Form1->modes.view == View::Edit && !Form1->scaleSlider->isVisibleTo(Form1);
         throw ProgramEnded{};
     });
     EXPECT_THROW(EndAfterMissingResultFile(*Form1), ProgramEnded);

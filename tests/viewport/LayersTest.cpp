@@ -21,7 +21,7 @@ TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
     form->DelNodeLine(bar(0));
 
     RecordingCanvas nodeLabels;
-    form->NNumberRender(nodeLabels);
+    form->drawNodeNumbers(nodeLabels);
     ASSERT_EQ(nodeLabels.texts.size(), 2u);
     EXPECT_EQ(nodeLabels.texts[0].text, "    1"); // node number 2
     EXPECT_EQ(nodeLabels.texts[0].at, TextRasterPosition(scale(), 10, 0, 0));
@@ -29,7 +29,7 @@ TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
     EXPECT_EQ(nodeLabels.texts[0].color, (Color{0, 0, 0, 1}));
 
     RecordingCanvas barLabels;
-    form->ENumberRender(barLabels);
+    form->drawBarNumbers(barLabels);
     ASSERT_EQ(barLabels.texts.size(), 1u);
     EXPECT_EQ(barLabels.texts[0].text, "    1"); // bar number 2
     EXPECT_EQ(barLabels.texts[0].at, TextRasterPosition(scale(), 10, 10, 0));
@@ -39,7 +39,7 @@ TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
 TEST_F(LayersTest, GridHasAPointAtEveryVisibleMultiple) {
     form->DirectGroup->setX(7); // panned: the grid stays on the model's multiples
     RecordingCanvas grid;
-    form->XYGridRender(grid);
+    form->drawGrid(grid);
     ASSERT_FALSE(grid.points.empty());
     const QVector3D low = viewer->screenToWorld(QPointF(0, viewer->height())) - pan();
     const QVector3D high = viewer->screenToWorld(QPointF(viewer->width(), 0)) - pan();
@@ -59,7 +59,7 @@ TEST_F(LayersTest, GridSpacingThatIsNotAPositiveNumber) {
     for (const char* text : {"", "abc", "0.001"}) {
         form->GridXX->setText(text);
         RecordingCanvas grid;
-        form->XYGridRender(grid);
+        form->drawGrid(grid);
         ASSERT_GT(grid.points.size(), 1u) << text;
         for (const QVector3D& point : grid.points)
             EXPECT_EQ(point.x(), 0.0f) << text;
@@ -74,7 +74,7 @@ TEST_F(LayersTest, SpacingFieldsAreEditableAfterAClickUntilTheViewport) {
     form->GridXX->selectAll();
     QTest::keyClicks(form->GridXX, "-2x.5");
     EXPECT_EQ(form->GridXX->text(), "2.5");
-    EXPECT_TRUE(form->GLCadencer1->isActive());
+    EXPECT_TRUE(form->redrawPump->isActive());
     QTest::mouseMove(viewer, QPoint(100, 100));
     EXPECT_TRUE(form->GridXX->isReadOnly());
     EXPECT_TRUE(form->GridYY->isReadOnly());
@@ -90,9 +90,9 @@ TEST_F(LayersTest, BlackBackgroundKeepsTheSelectionRed) {
         bar(i)->Rescale(Red, scale());
     }
 
-    form->FundoPreto1->trigger();
-    EXPECT_TRUE(form->FundoPreto1->isChecked());
-    EXPECT_FALSE(form->PB1->isChecked());
+    form->blackBackgroundItem->trigger();
+    EXPECT_TRUE(form->blackBackgroundItem->isChecked());
+    EXPECT_FALSE(form->whiteBackgroundItem->isChecked());
     EXPECT_EQ(form->BackColor, 0u);
     EXPECT_EQ(viewer->backgroundColor(), QColor(Qt::black));
     EXPECT_EQ(bar(0)->color(), Red);
@@ -103,10 +103,10 @@ TEST_F(LayersTest, BlackBackgroundKeepsTheSelectionRed) {
 
     // Chosen again it does nothing: the wheel took the red off and it stays off.
     wheel(viewer, -120);
-    form->FundoPreto1->trigger();
+    form->blackBackgroundItem->trigger();
     EXPECT_EQ(bar(0)->color(), (Color{1, 1, 1, 1}));
 
-    form->PB1->trigger();
+    form->whiteBackgroundItem->trigger();
     EXPECT_EQ(viewer->backgroundColor(), QColor(Qt::white));
     EXPECT_EQ(bar(0)->color(), Red);
     EXPECT_EQ(bar(2)->color(), (Color{0.4f, 0.4f, 0.4f, 1}));
@@ -117,15 +117,15 @@ TEST_F(LayersTest, ViewItemsShowAndHideTheirLayers) {
     const struct {
         TMenuItem* item;
         korv::scene::Object* layer;
-    } items[] = {{form->v0, form->Nodes},
-                 {form->v1, form->Elements},
-                 {form->v2, form->NNumber},
-                 {form->v3, form->ENumber},
-                 {form->v4, form->Vinculacao},
-                 {form->v5, form->Rotula},
-                 {form->v6, form->NLoad},
-                 {form->v7, form->DLoad},
-                 {form->v8, form->MemberOrientation}};
+    } items[] = {{form->showNodesItem, form->Nodes},
+                 {form->showBarsItem, form->Elements},
+                 {form->showNodeNumbersItem, form->NNumber},
+                 {form->showBarNumbersItem, form->ENumber},
+                 {form->showSupportsItem, form->Vinculacao},
+                 {form->showHingesItem, form->Rotula},
+                 {form->showNodalLoadsItem, form->NLoad},
+                 {form->showDistributedLoadsItem, form->DLoad},
+                 {form->showBarOrientationItem, form->MemberOrientation}};
     for (const auto& i : items) {
         i.item->trigger();
         EXPECT_FALSE(i.item->isChecked());
@@ -137,7 +137,7 @@ TEST_F(LayersTest, ViewItemsShowAndHideTheirLayers) {
 
 TEST_F(LayersTest, RectanglePickRestoresLayersAsTheControlsSay) {
     drawBar(0, 0, 10, 0);
-    form->v2->trigger(); // "Número dos Nós" off
+    form->showNodeNumbersItem->trigger(); // "Número dos Nós" off
     click(pixelOf(-5, 5));
     moveTo(pixelOf(15, -5));
     click(pixelOf(15, -5));

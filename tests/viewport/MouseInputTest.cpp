@@ -39,10 +39,10 @@ protected:
         click(to, keys);
     }
     void gridSnapWithLine() {
-        QTest::mouseClick(form->SpeedButton3, Qt::LeftButton); // "Grid"
-        QTest::mouseClick(form->SpeedButton4, Qt::LeftButton); // " Snp Grd"
-        QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
-        ASSERT_TRUE(form->SpeedButton4->isChecked());
+        QTest::mouseClick(form->gridButton, Qt::LeftButton);     // "Grid"
+        QTest::mouseClick(form->gridSnapButton, Qt::LeftButton); // " Snp Grd"
+        QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
+        ASSERT_TRUE(form->gridSnapButton->isChecked());
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(MouseInputTest, GridSnapHoldsUntilHalfASpacing) {
 
 TEST_F(MouseInputTest, NothingSnapsWithTheMouseTool) {
     gridSnapWithLine();
-    QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); // "Mouse"
+    QTest::mouseClick(form->pickButton, Qt::LeftButton); // "Mouse"
     const QPoint off = pixelOf(0, 0) + QPoint(pixels(2), pixels(1));
     moveTo(off);
     EXPECT_EQ(cursor(), off);
@@ -150,8 +150,8 @@ TEST_F(MouseInputTest, GridSpacingOfZeroTurnsGridSnappingOff) {
 
 TEST_F(MouseInputTest, NodeSnapPullsTheOverlayOntoANearbyNode) {
     drawBar(0, 0, 10, 0);
-    QTest::mouseClick(form->SpeedButton5, Qt::LeftButton); // "Snp Pt"
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    QTest::mouseClick(form->nodeSnapButton, Qt::LeftButton); // "Snp Pt"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
     const QPoint nodePixel = pixelOf(10, 0);
     const int radius = int(std::ceil(node(1)->radius() / unit()));
 
@@ -270,7 +270,7 @@ TEST_F(MouseInputTest, FlatRectanglePicksItsStrip) {
 }
 
 TEST_F(MouseInputTest, ClickAfterIgnoreClickIsSwallowed) {
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton); // "Linha"
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         form->modes.ignoreNextClick = true;
         click(pixelOf(0, 0), {}, button);
@@ -283,7 +283,7 @@ TEST_F(MouseInputTest, ClickAfterIgnoreClickIsSwallowed) {
 
 TEST_F(MouseInputTest, ResultViewOnlyPans) {
     form->modes.view = View::Results;
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton); // "Linha"
     click(pixelOf(0, 0));
     click(pixelOf(10, 0));
     EXPECT_FALSE(form->modes.lineStarted);
@@ -316,7 +316,7 @@ TEST_F(MouseInputTest, LineToolDrawsOnTheSecondClick) {
 
 TEST_F(MouseInputTest, PolylineChainsUntilEsc) {
     gridSnapWithLine();
-    QTest::mouseClick(form->SpeedButton9, Qt::LeftButton); // "PLinha"
+    QTest::mouseClick(form->polylineButton, Qt::LeftButton); // "PLinha"
     click(pixelOf(0, 0));
     click(pixelOf(10, 0));
     click(pixelOf(10, 10));
@@ -354,7 +354,7 @@ TEST_F(MouseInputTest, MoveRepaintsWhatMoved) {
         painted += static_cast<QPaintEvent*>(event)->region();
         return false;
     });
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton); // "Linha"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton); // "Linha"
     click(QPoint(100, 100));
     QApplication::processEvents();
     painted = QRegion();

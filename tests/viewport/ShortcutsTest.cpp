@@ -27,10 +27,10 @@ TEST_F(ShortcutsTest, FunctionKeysSwitchTheToolButtons) {
         QToolButton* button;
         korv::scene::Object* layer; // the layer the button shows, if any
     } cases[] = {
-        {Qt::Key_F3, form->SpeedButton3, form->XYGrid},
-        {Qt::Key_F5, form->SpeedButton5, nullptr},
-        {Qt::Key_F6, form->SpeedButton17, form->Axes},
-        {Qt::Key_F7, form->SpeedButton2, nullptr},
+        {Qt::Key_F3, form->gridButton, form->XYGrid},
+        {Qt::Key_F5, form->nodeSnapButton, nullptr},
+        {Qt::Key_F6, form->axesButton, form->Axes},
+        {Qt::Key_F7, form->cursorButton, nullptr},
     };
     for (const auto& c : cases) {
         for (int press = 0; press < 2; ++press) {
@@ -47,21 +47,21 @@ TEST_F(ShortcutsTest, FunctionKeysSwitchTheToolButtons) {
 TEST_F(ShortcutsTest, F4AndF5ShareTheSnapGroup) {
     key(Qt::Key_F3); // the grid first
     key(Qt::Key_F4);
-    EXPECT_TRUE(form->SpeedButton4->isChecked());
+    EXPECT_TRUE(form->gridSnapButton->isChecked());
     key(Qt::Key_F5);
-    EXPECT_TRUE(form->SpeedButton5->isChecked());
-    EXPECT_FALSE(form->SpeedButton4->isChecked());
+    EXPECT_TRUE(form->nodeSnapButton->isChecked());
+    EXPECT_FALSE(form->gridSnapButton->isChecked());
 }
 
 TEST_F(ShortcutsTest, F2SelectsTheMouseToolAndEndsALine) {
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
+    QTest::mouseClick(form->lineButton, Qt::LeftButton);
     click(pixelOf(0, 0));
     ASSERT_TRUE(form->modes.lineStarted);
     key(Qt::Key_F2);
-    EXPECT_TRUE(form->SpeedButton1->isChecked());
+    EXPECT_TRUE(form->pickButton->isChecked());
     EXPECT_FALSE(form->modes.lineStarted);
     key(Qt::Key_F2); // keeps it selected
-    EXPECT_TRUE(form->SpeedButton1->isChecked());
+    EXPECT_TRUE(form->pickButton->isChecked());
 }
 
 TEST_F(ShortcutsTest, ZoomKeysNeedCtrlAndWorkFromAnEditField) {
@@ -102,12 +102,12 @@ TEST_F(ShortcutsTest, CtrlDelDeletesTheSelectedBarsOnlyInEditView) {
 }
 
 TEST_F(ShortcutsTest, KeysActInTheLineEntryDialogToo) {
-    QTest::mouseClick(form->SpeedButton8, Qt::LeftButton);
-    QTest::mouseClick(form->SpeedButton16, Qt::LeftButton);
+    QTest::mouseClick(form->lineButton, Qt::LeftButton);
+    QTest::mouseClick(form->keyboardButton, Qt::LeftButton);
     ASSERT_TRUE(Form3->isVisible());
     Form3->LE1->setFocus();
     key(Qt::Key_F3, {}, Form3);
-    EXPECT_TRUE(form->SpeedButton3->isChecked());
+    EXPECT_TRUE(form->gridButton->isChecked());
     key(Qt::Key_Escape, {}, Form3); // Esc also cancels the dialog
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(form->isEnabled());

@@ -48,7 +48,7 @@ protected:
         viewer = form->GLSceneViewer;
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-        form->Timer1Timer();
+        form->endSplash();
         // The pointer starts over the menu bar, wherever the last test left it.
         QCursor::setPos(form->mapToGlobal(QPoint(1, 1)));
         QApplication::processEvents();

@@ -18,25 +18,25 @@ protected:
 };
 
 TEST_F(ZoomTest, ButtonsStepTheScale) {
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.1f);
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.2f);
-    QTest::mouseClick(form->SpeedButton15, Qt::LeftButton);
+    QTest::mouseClick(form->zoomOutButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.1f);
     EXPECT_DOUBLE_EQ(form->ZoomStep, -0.1); // kept negated after a zoom out
 
     viewer->camera().SceneScale = 9.95f;
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 10.05f);
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 11.05f);
 }
 
 TEST_F(ZoomTest, ZoomResizesSymbolsAndAxesToKeepTheirSizeOnScreen) {
     drawBar(0, 0, 10, 0);
     const float radius = node(0)->radius();
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(node(0)->radius(), radius / 1.1f);
     EXPECT_FLOAT_EQ(form->Axes->scaleX(), 1 / 1.1f);
     EXPECT_FLOAT_EQ(form->Axes->scaleY(), 1 / 1.1f);
@@ -48,8 +48,8 @@ TEST_F(ZoomTest, WheelZoomsOnlyOverTheViewport) {
     wheel(viewer, 120); // away from the user
     EXPECT_FLOAT_EQ(scale(), 1.0f);
 
-    for (QWidget* elsewhere :
-         std::initializer_list<QWidget*>{form->pi1, form->pit3, form->StatusBar, form->GridXX}) {
+    for (QWidget* elsewhere : std::initializer_list<QWidget*>{
+             form->geometryPanel, form->sectionsTitle, form->StatusBar, form->GridXX}) {
         wheel(elsewhere, -120);
         EXPECT_FLOAT_EQ(scale(), 1.0f) << elsewhere->metaObject()->className();
         EXPECT_EQ(form->ZoomStep, 0);
@@ -82,7 +82,7 @@ TEST_F(ZoomTest, CommandsEmptyTheSelectionAndTheWheelKeepsIt) {
     ASSERT_EQ(form->Selection->count(), 1);
     EXPECT_EQ(bar(0)->color(), form->ElementColor); // shown in its normal colour, still selected
 
-    for (TToolButton* command : {form->SpeedButton14, form->SpeedButton15, form->SpeedButton11}) {
+    for (TToolButton* command : {form->zoomInButton, form->zoomOutButton, form->zoomAllButton}) {
         selectFirstBar();
         QTest::mouseClick(command, Qt::LeftButton);
         EXPECT_TRUE(form->Selection->isEmpty()) << command->text().toStdString();
@@ -91,21 +91,21 @@ TEST_F(ZoomTest, CommandsEmptyTheSelectionAndTheWheelKeepsIt) {
 }
 
 TEST_F(ZoomTest, ZoomAllWithoutNodesChangesNothing) {
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoomAllButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_EQ(pan(), QVector3D());
 }
 
 TEST_F(ZoomTest, ZoomAllCentresASingleNodeAtTheSameScale) {
     AddNode(QVector3D(7, -3, 0), ++form->NodeCounter);
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoomAllButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_EQ(pan(), QVector3D(-7, 3, 0));
 }
 
 TEST_F(ZoomTest, ZoomAllFitsAVerticalLineToItsHeight) {
     drawBar(2, 0, 2, 30);
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoomAllButton, Qt::LeftButton);
     EXPECT_EQ(pan(), QVector3D(-2, -15, 0));
     const QPoint middle = pixelOf(2, 15);
     EXPECT_NEAR(middle.x(), viewer->width() / 2.0, 1);
@@ -117,14 +117,14 @@ TEST_F(ZoomTest, ZoomAllFitsAVerticalLineToItsHeight) {
 
     // The next step starts from the fitted scale.
     const float fitted = scale();
-    QTest::mouseClick(form->SpeedButton14, Qt::LeftButton);
+    QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_GT(scale(), fitted);
     EXPECT_LT(scale(), fitted * 1.11f);
 }
 
 TEST_F(ZoomTest, ZoomAllFitsTheTighterDirection) {
     drawBar(-50, 0, 50, 10);
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoomAllButton, Qt::LeftButton);
     const int width = pixelOf(50, 0).x() - pixelOf(-50, 0).x();
     const int height = pixelOf(0, 0).y() - pixelOf(0, 10).y();
     EXPECT_NEAR(width, viewer->width() / 1.2, 1);
@@ -135,7 +135,7 @@ TEST_F(ZoomTest, ZoomAllFitsTheTighterDirection) {
 TEST_F(ZoomTest, ZoomAllOfCoincidingNodesOnlyCentresThem) {
     AddNode(QVector3D(4, 4, 0), ++form->NodeCounter);
     AddNode(QVector3D(4, 4, 0), ++form->NodeCounter);
-    QTest::mouseClick(form->SpeedButton11, Qt::LeftButton);
+    QTest::mouseClick(form->zoomAllButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 1.0f);
     EXPECT_EQ(pan(), QVector3D(-4, -4, 0));
 }
