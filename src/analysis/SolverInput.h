@@ -9,7 +9,7 @@
 // Everything one solver input file is made of.
 struct SolverInput {
     AnalysisModel Model;
-    int AnalysisFlag = 0; // the Tag of nonLinearItem: 0 geometrically linear, 1 non-linear
+    int AnalysisFlag = 0; // the analysis type: 0 geometrically linear, 1 non-linear
     const CombinationTable& Combinations;
     SolverRun Run;
 };

@@ -20,8 +20,6 @@ public:
     // The cell's rectangle in the coordinates of the grid's viewport.
     QRect CellRect(int col, int row) const;
 
-    int Tag = 0;
-
 private:
     int fixedRows() const { return fixed == FixedFirstRow ? 1 : 0; }
     int fixedCols() const { return fixed == FixedFirstColumn ? 1 : 0; }
