@@ -8,6 +8,7 @@
 
 #include "FuzzInput.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -50,6 +51,20 @@ void checkShownFormReadsBack(double value) {
         fuzz::fail("a number in the general form reads back as another number");
 }
 
+// The file reader's quick path for plain decimals: where it answers, the token ends at a
+// separator and parseReal gives the same value to the bit.
+void checkPlainRealAgrees(std::string_view text) {
+    const std::optional<korv::PlainReal> plain = korv::parsePlainReal(text);
+    if (!plain)
+        return;
+    if (plain->length == 0 ||
+        (plain->length < text.size() && static_cast<unsigned char>(text[plain->length]) > 32))
+        fuzz::fail("the quick real reading took a token that does not end at a separator");
+    const std::optional<double> full = korv::parseReal(text.substr(0, plain->length));
+    if (!full || std::bit_cast<std::uint64_t>(*full) != std::bit_cast<std::uint64_t>(plain->value))
+        fuzz::fail("the quick real reading gives another value than the full grammar");
+}
+
 void checkTokenParsers(std::string_view token) {
     if (const std::optional<double> real = korv::parseReal(token)) {
         if (!std::isfinite(*real))
@@ -58,6 +73,7 @@ void checkTokenParsers(std::string_view token) {
     }
     if (korv::parseInteger(token) != standardInteger(token))
         fuzz::fail("an integer token reads otherwise than the standard library reads it");
+    checkPlainRealAgrees(token);
 }
 
 void checkFieldConversions(const QString& text) {

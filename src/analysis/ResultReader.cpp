@@ -109,8 +109,12 @@ public:
 
     ReadOutcome read() {
         startCase();
-        readMemberForces();
-        readMemberDisplacements();
+        // Both passes over the member file read the one copy taken from the disk.
+        korv::TextFileReader& members = open(rc.MemberFile);
+        readMemberForces(members);
+        members.restart();
+        readMemberDisplacements(members);
+        close();
         if (rc.ReportSwitch)
             add("\r", "   Nó        Desl. X         Desl.Y          Rot.Z\r");
         if (!QFile::exists(rc.NodalFile))
@@ -184,8 +188,7 @@ private:
 
     // First pass: the header, the segment counts and the internal forces. The arrays are sized
     // from the counts only once the file has shown that it holds their records.
-    void readMemberForces() {
-        korv::TextFileReader& in = open(rc.MemberFile);
+    void readMemberForces(korv::TextFileReader& in) {
         section(in);
         nodeCount = std::max(0, integer(in));
         const int elements = std::max(0, integer(in));
@@ -217,7 +220,6 @@ private:
             in.skipLine();
             readForceSection(in, force);
         }
-        close();
     }
 
     void resizeBars(int elements) {
@@ -262,8 +264,7 @@ private:
     }
 
     // Second pass: the displacements along the bars.
-    void readMemberDisplacements() {
-        korv::TextFileReader& in = open(rc.MemberFile);
+    void readMemberDisplacements(korv::TextFileReader& in) {
         section(in);
         section(in);
         std::vector<double>& extremes = series.DispExt[rc.Index];
@@ -281,7 +282,6 @@ private:
                 first = false;
             }
         }
-        close();
     }
 
     // Only the drawn model's nodes come first in the file; they go to the report alone. The

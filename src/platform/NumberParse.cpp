@@ -133,6 +133,22 @@ std::optional<double> parseReal(std::string_view token) {
     return convert(*parts, token);
 }
 
+// What from_chars takes from a start of a digit or a point, after an optional "-", is a subset of
+// the grammar, and parseReal converts the same characters with from_chars: the value is the same.
+std::optional<PlainReal> parsePlainReal(std::string_view text) {
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    const char* const mantissa = first != end && *first == '-' ? first + 1 : first;
+    if (mantissa == end || !(isDigit(*mantissa) || *mantissa == '.'))
+        return std::nullopt;
+    double value = 0;
+    const auto [last, error] = std::from_chars(first, end, value);
+    if (error != std::errc() || !std::isfinite(value) ||
+        (last != end && static_cast<unsigned char>(*last) > 32))
+        return std::nullopt;
+    return PlainReal{value, static_cast<std::size_t>(last - first)};
+}
+
 std::optional<int> parseInteger(std::string_view token) {
     const bool negative = takeSign(token);
     if (token.empty() || token.find_first_not_of("0123456789") != std::string_view::npos)

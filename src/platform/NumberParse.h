@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -13,6 +14,16 @@ namespace korv {
 // of "E" or "e", an optional sign and digits. The part before the exponent needs a digit or the
 // point; a lone "." is 0. Out of range: too large is no number, too small is 0.
 std::optional<double> parseReal(std::string_view token);
+
+// The common case of a real token at the start of `text`, read without checking the grammar
+// first: a plain decimal with an optional "-", in range, ended by a character of code 32 or less
+// or by the end of the text. Gives the value parseReal gives for that token and the token's
+// length; nothing for any other text, which then goes through parseReal.
+struct PlainReal {
+    double value = 0;
+    std::size_t length = 0;
+};
+std::optional<PlainReal> parsePlainReal(std::string_view text);
 
 // An integer token: an optional sign and decimal digits, within the range of `int`.
 std::optional<int> parseInteger(std::string_view token);

@@ -17,12 +17,26 @@ namespace {
 constexpr auto isSeparator = [](char c) { return static_cast<unsigned char>(c) <= 32; };
 constexpr auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
 
-QByteArray readWholeFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.exists())
+std::unique_ptr<QFile> openFile(const QString& fileName) {
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->exists())
         throw Error(QStringLiteral("File not found"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file->open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("File access denied"));
+    return file;
+}
+
+// The file's bytes in place, without a copy, or a null array where it cannot be mapped (an empty
+// file, a pipe, a file system without mappings).
+QByteArray mappedBytes(QFile& file) {
+    const qint64 size = file.size();
+    uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
+    if (!bytes)
+        return {};
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), size);
+}
+
+QByteArray readBytes(QFile& file) {
     QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("File access denied"));
@@ -37,7 +51,13 @@ template <typename T> T numberOrThrow(std::optional<T> value) {
 
 } // namespace
 
-TextFileReader::TextFileReader(const QString& fileName) : data(readWholeFile(fileName)) {}
+TextFileReader::TextFileReader(const QString& fileName) : mapped(openFile(fileName)) {
+    data = mappedBytes(*mapped);
+    if (data.isNull()) {
+        data = readBytes(*mapped);
+        mapped.reset();
+    }
+}
 
 TextFileReader::TextFileReader(QByteArray content) : data(std::move(content)) {}
 
@@ -64,7 +84,7 @@ void TextFileReader::skipLine() {
 }
 
 char TextFileReader::readChar() {
-    return atEnd() ? '\0' : data[position++];
+    return atEnd() ? '\0' : data.at(position++);
 }
 
 std::string_view TextFileReader::nextToken() {
@@ -76,6 +96,12 @@ std::string_view TextFileReader::nextToken() {
 }
 
 double TextFileReader::readReal() {
+    const std::string_view text = rest();
+    const auto first = std::find_if_not(text.begin(), text.end(), isSeparator);
+    if (const std::optional<PlainReal> plain = parsePlainReal({first, text.end()})) {
+        position += (first - text.begin()) + qsizetype(plain->length);
+        return plain->value;
+    }
     const std::string_view token = nextToken();
     return token.empty() ? 0.0 : numberOrThrow(parseReal(token));
 }

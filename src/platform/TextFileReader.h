@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <string_view>
 
 namespace korv {
@@ -12,7 +14,8 @@ namespace korv {
 // alike. A number skips every character of code 32 or less (blanks, tabs, line ends) and takes the
 // characters up to the next such character, with "." as the decimal point. Past the end a line
 // reads as empty text and a number as 0; a token that is no number throws Error
-// "Invalid numeric input". The whole file is read at once and scanned as bytes.
+// "Invalid numeric input". The whole file is taken at once (mapped into memory where the system
+// allows it) and scanned as bytes.
 class TextFileReader {
 public:
     // Throws Error "File not found" for a missing file and "File access denied" for one that
@@ -26,6 +29,9 @@ public:
     bool onlyBlanksLeft() const;
     // The bytes from the current position to the end of the file.
     qsizetype bytesLeft() const { return data.size() - position; }
+
+    // Back to the first byte, to read the file again.
+    void restart() { position = 0; }
 
     // The rest of the current line, without its end, decoded from Windows-1252; then the reader
     // moves past the next line feed.
@@ -42,6 +48,7 @@ private:
     std::string_view nextToken();
     std::string_view rest() const;
 
+    std::unique_ptr<QFile> mapped; // open while `data` points into its mapping, so declared first
     QByteArray data;
     qsizetype position = 0;
 };

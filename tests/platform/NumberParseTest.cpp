@@ -5,7 +5,11 @@
 
 #include <QLocale>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -72,6 +76,52 @@ TEST(StrToInt, RejectsWhatIsNoIntegerWithTheConversionMessage) {
         } catch (const korv::Error& e) {
             EXPECT_EQ(e.message(), QString("'%1' is not a valid integer value").arg(text));
         }
+    }
+}
+
+// The file reader's quick path answers for plain decimals only, with parseReal's value to the
+// bit, and leaves every other token to parseReal.
+TEST(ParsePlainReal, AnswersAsParseRealDoesOrNotAtAll) {
+    struct Case {
+        const char* text;
+        std::size_t length; // 0: no answer
+    };
+    const Case cases[] = {
+        {"1.35", 4},
+        {"-0.0", 4},
+        {"0.1000000000000000055511151231257827", 36},
+        {"-2.2250738585072014e-308", 24},
+        {"4.9406564584124654e-324", 23},
+        {"1.7976931348623157e308", 22},
+        {"5.", 2},
+        {"-.5", 3},
+        {"2.5E+2\t7", 6},
+        {"12 34", 2},
+        {"7\r\n", 1},
+        {"+3", 0},
+        {".", 0},
+        {"-", 0},
+        {"1e", 0},
+        {"1e+", 0},
+        {"1.2.3", 0},
+        {"1e400", 0},
+        {"1e-400", 0},
+        {"0x10", 0},
+        {"inf", 0},
+        {"-nan", 0},
+        {"12a", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        const std::string_view text(c.text);
+        const std::optional<korv::PlainReal> plain = korv::parsePlainReal(text);
+        ASSERT_EQ(plain ? plain->length : 0, c.length) << c.text;
+        if (!plain)
+            continue;
+        const std::optional<double> full = korv::parseReal(text.substr(0, plain->length));
+        ASSERT_TRUE(full) << c.text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(plain->value), std::bit_cast<std::uint64_t>(*full))
+            << c.text;
     }
 }
 

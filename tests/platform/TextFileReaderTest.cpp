@@ -105,6 +105,17 @@ TEST(TextFileReader, ReadsAFileAndReportsOneThatIsMissing) {
     EXPECT_EQ(reader.readInteger(), 2);
     EXPECT_EQ(reader.readReal(), 1.5);
 
+    reader.restart();
+    EXPECT_EQ(reader.readLine(), "# header");
+    EXPECT_EQ(reader.readInteger(), 2);
+
+    QFile empty(dir.filePath("esforcos"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    TextFileReader nothing(empty.fileName());
+    EXPECT_TRUE(nothing.atEnd());
+    EXPECT_EQ(nothing.readReal(), 0.0);
+
     try {
         TextFileReader missing(dir.filePath("fort.22"));
         ADD_FAILURE() << "opened a missing file";
