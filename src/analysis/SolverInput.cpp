@@ -61,6 +61,8 @@ public:
           temperatures(byName(model.Temps)) {}
 
     std::string text() {
+        // Some 800 bytes a bar: the text grows in place instead of being copied as it grows.
+        out.reserve(std::size_t(800) * std::size_t(model.Elements.Count() + 1));
         writeHeader();
         writeElementKinds();
         writeConnectivity();

@@ -1,12 +1,16 @@
+#include "platform/DecimalDigits.h"
 #include "platform/GeneralFormat.h"
 #include "platform/ReportFormat.h"
 #include "platform/SolverReal.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +136,45 @@ TEST(SolverReal, TenDecimalsRightAlignedByTheDigitRule) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(solverField(c.value, c.width), c.expected) << c.expected;
+}
+
+// The digit rule step by step on the exact decimal expansion: what every field must show.
+std::string expandedSolverDigits(double value) {
+    const double magnitude = std::fabs(value);
+    korv::DecimalDigits digits(magnitude);
+    if (magnitude < 10)
+        digits.roundToDecimals(17);
+    else
+        digits.roundToSignificant(18);
+    digits.roundToDecimals(10);
+    std::string out = value < 0 ? "-" : "";
+    digits.appendFixed(out, 10);
+    return out;
+}
+
+// Arbitrary doubles, short decimals as models hold them, and halves at every rounding place.
+TEST(SolverReal, EveryMagnitudeShowsTheDigitsOfTheExactExpansion) {
+    std::mt19937_64 random(20261215);
+    std::vector<double> values = {0x1p52 - 0.5, 0x1p52, 0x1p53 - 1,        0x1p-70,
+                                  0x1p-67,      1e-20,  9.999999999999999, 99999999.99999999,
+                                  1e17 - 16,    1e17};
+    for (int i = 0; i < 20000; ++i) {
+        const double bits = std::bit_cast<double>(random());
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        const int decimals = int(random() % 18);
+        const double shortDecimal = double(random() % 1'000'000'000'000) / std::pow(10.0, decimals);
+        values.push_back(shortDecimal);
+        values.push_back((double(random() % 100'000) + 0.5) / std::pow(10.0, decimals));
+        values.push_back(std::ldexp(double(random() % (1ull << 53)), int(random() % 140) - 120));
+    }
+    for (const double value : values) {
+        for (const double signed_ : {value, -value}) {
+            std::string field;
+            korv::appendSolverReal(field, signed_, 0);
+            ASSERT_EQ(field, expandedSolverDigits(signed_)) << std::hexfloat << signed_;
+        }
+    }
 }
 
 TEST(SolverReal, AppendsAfterWhatIsThere) {
