@@ -1,7 +1,8 @@
 // Times the project commands on a project of the user's: Open through the program's own command
 // (the open dialog answered with the path), "Salvar" of the opened project into a folder of its
-// own, and the writing of the solver input file for the first basic load case. Prints one line per
-// figure: the medians of the runs, wall and processor time.
+// own, the writing of the solver input file for the first basic load case, and the closing of the
+// program with the project open (once). Prints one line per figure: the medians of the runs, wall
+// and processor time.
 //
 //     project_bench <folder/name.lib> [runs, 5 by default]
 //
@@ -67,6 +68,6 @@ int main(int argc, char** argv) {
                                          input);
                     });
                 }));
-    DestroyForms();
+    printTiming("close", medianTiming(1, [] { DestroyForms(); }));
     return 0;
 }

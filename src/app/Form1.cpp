@@ -65,10 +65,8 @@ TForm1::~TForm1() {
     if (shortcutHook)
         qApp->removeEventFilter(shortcutHook);
     // Bars and nodes are scene objects: they go before the scene that holds them.
-    if (ElementList)
-        ElementList->Clear();
-    if (NodeList)
-        NodeList->Clear();
+    if (ElementList && NodeList)
+        RemoveNodesAndBars();
     SetModelContext(nullptr);
     GLSceneViewer->setScene(nullptr);
 }

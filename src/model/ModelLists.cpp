@@ -34,8 +34,7 @@ void ClearPropertyLists() {
 }
 
 void ClearModelLists() {
-    ElementList->Clear();
-    NodeList->Clear();
+    RemoveNodesAndBars();
     ClearPropertyLists();
 }
 
