@@ -2,6 +2,7 @@
 // reading the three result files. These are made in the solver's layout (20 segments a bar,
 // numbers with 17 significant digits), or by the solver itself when its path is the argument.
 #include "BenchTiming.h"
+#include "ResultReadingTiming.h"
 #include "TestModel.h"
 
 #include "analysis/ResultReader.h"
@@ -137,22 +138,10 @@ int main(int argc, char** argv) {
     } else {
         writeResultFiles(folder.path(), model.nodes.Count(), fileNodes, model.elements.Count());
     }
-    ResultCase resultCase;
-    resultCase.Series = SolverRun::Kind::Combination;
-    resultCase.CaseCount = 1;
-    resultCase.ReportSwitch = true;
-    resultCase.MemberFile = folder.filePath("esforcos");
-    resultCase.NodalFile = folder.filePath("desnov");
-    resultCase.ReactionFile = folder.filePath("fort.22");
-    resultCase.LongestBar = LongestBar(model.elements);
-    resultCase.NodeCount = model.nodes.Count();
-    ResultStore store;
+    const ResultCase resultCase = korv::bench::combinationOneResultsIn(
+        folder, LongestBar(model.elements), model.nodes.Count());
     ProcessingReport report;
-    std::optional<korv::TextFileReader> file;
-    const korv::bench::Timing reading = korv::bench::medianTiming(5, [&] {
-        report.clear();
-        ReadCaseResults(resultCase, store, report, file);
-    });
+    const korv::bench::Timing reading = korv::bench::timeResultReading(resultCase, report, 5);
     std::printf("result files: esforcos %lld bytes, desnov %lld bytes, fort.22 %lld bytes\n",
                 static_cast<long long>(QFile(resultCase.MemberFile).size()),
                 static_cast<long long>(QFile(resultCase.NodalFile).size()),

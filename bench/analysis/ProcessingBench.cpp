@@ -6,6 +6,7 @@
 // project's name. Run it in the run folder (the solver and the load pictures lie there):
 //     processing_bench <project.lib> [bars]
 #include "BenchTiming.h"
+#include "ResultReadingTiming.h"
 
 #include "analysis/AnalysisModel.h"
 #include "analysis/ResultReader.h"
@@ -111,22 +112,10 @@ korv::bench::Timing resultReading(TForm1& form) {
         std::fprintf(stderr, "the solver failed\n");
         std::exit(1);
     }
-    ResultCase resultCase;
-    resultCase.Series = SolverRun::Kind::Combination;
-    resultCase.CaseCount = 1;
-    resultCase.ReportSwitch = true;
-    resultCase.MemberFile = folder.filePath("esforcos");
-    resultCase.NodalFile = folder.filePath("desnov");
-    resultCase.ReactionFile = folder.filePath("fort.22");
-    resultCase.LongestBar = LongestBar(*ElementList);
-    resultCase.NodeCount = NodeList->Count();
-    ResultStore store;
+    const ResultCase resultCase =
+        korv::bench::combinationOneResultsIn(folder, LongestBar(*ElementList), NodeList->Count());
     ProcessingReport report;
-    std::optional<korv::TextFileReader> file;
-    return korv::bench::medianTiming(3, [&] {
-        report.clear();
-        ReadCaseResults(resultCase, store, report, file);
-    });
+    return korv::bench::timeResultReading(resultCase, report, 3);
 }
 
 // Once the analysis type dialog is up, "Linear Geométrica".
