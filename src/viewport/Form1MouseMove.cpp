@@ -130,20 +130,43 @@ void GridSnap(TForm1& form, const QPoint& pixel, double gx, double gy) {
     FollowWithRubberBand(form);
 }
 
-// A node whose drawn disc reaches into the 10 x 10 pixel square around the pointer pulls the
-// overlay, the pointer and the hover point onto itself.
-void NodeSnap(TForm1& form, const QPoint& pixel) {
-    const PickList hits = form.GLSceneViewer->pick(pixel - QPoint(5, 5), pixel + QPoint(5, 5));
+struct SnapTarget {
     const Object* node = nullptr;
-    for (int i = 0; i < hits.count() && !node; ++i)
-        if (hits.hit(i) && hits.hit(i)->kind() == Kind::Node)
-            node = hits.hit(i);
+    QPoint pixel;
+};
+
+// Of the nodes whose drawn discs reach into the 10 x 10 pixel square around the pointer, the one
+// drawn on the pixel nearest to it; among equally near ones the first in the pick list. Nearest,
+// not first: the pointer is then put on that pixel, and the move this makes must find the same
+// node, or the pointer would walk from node to node where nodes lie closer than the square.
+SnapTarget NearestNode(const TForm1& form, const QPoint& pixel) {
+    const PickList hits = form.GLSceneViewer->pick(pixel - QPoint(5, 5), pixel + QPoint(5, 5));
+    const QVector3D pan = PanOffset(form);
+    SnapTarget nearest;
+    int nearestDistance = 0;
+    for (int i = 0; i < hits.count(); ++i) {
+        const Object* hit = hits.hit(i);
+        if (!hit || hit->kind() != Kind::Node)
+            continue;
+        const QPoint nodePixel = PixelOfWorld(*form.GLSceneViewer, hit->position() + pan);
+        const QPoint offset = nodePixel - pixel;
+        const int distance = QPoint::dotProduct(offset, offset);
+        if (!nearest.node || distance < nearestDistance) {
+            nearest = {hit, nodePixel};
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+// The nearest node pulls the overlay, the pointer and the hover point onto itself.
+void NodeSnap(TForm1& form, const QPoint& pixel) {
+    const auto [node, nodePixel] = NearestNode(form, pixel);
     if (!node) {
         NoSnap(form, pixel);
         return;
     }
     SetHoverPoint(form, node->position());
-    const QPoint nodePixel = PixelOfWorld(*form.GLSceneViewer, node->position() + PanOffset(form));
     form.SnapPixX = nodePixel.x();
     form.SnapPixY = nodePixel.y();
     MovePointerTo(form, nodePixel);

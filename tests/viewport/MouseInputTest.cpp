@@ -168,6 +168,46 @@ TEST_F(MouseInputTest, NodeSnapPullsTheOverlayOntoANearbyNode) {
     EXPECT_EQ(hover(), modelAt(away));
 }
 
+// Nodes four pixels apart, closer than the snap square is wide: the pointer goes onto the node
+// drawn nearest to it (of two as near, the later-drawn one, first in the pick list) and stays
+// there. The pointer's warp makes a move of its own, which must find the same node, or the
+// pointer would walk on from node to node.
+TEST_F(MouseInputTest, NodeSnapTakesTheNearestOfCloseNodes) {
+    const float spacing = float(4 * unit());
+    for (int i = 0; i < 3; ++i)
+        drawBar(i * spacing, 0, (i + 1) * spacing, 0);
+    QTest::mouseClick(form->nodeSnapButton, Qt::LeftButton); // "Snp Pt"
+    QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
+    std::vector<QPoint> moves;
+    QObject::connect(viewer, &korv::scene::Viewer::mouseMoved,
+                     [&](QMouseEvent* event) { moves.push_back(event->position().toPoint()); });
+    const auto nodePixel = [&](int k) { return pixelOf(node(k)->x(), node(k)->y()); };
+    ASSERT_EQ(nodePixel(2) - nodePixel(1), QPoint(4, 0));
+
+    const struct {
+        QPoint pointer;
+        int nearest;
+    } cases[] = {
+        {nodePixel(0) + QPoint(-1, 2), 0},
+        {nodePixel(1) + QPoint(1, -2), 1},
+        {nodePixel(1) + QPoint(2, 1), 2}, // as near to node 1 as to node 2
+        {nodePixel(3) + QPoint(2, 1), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nearest);
+        moveTo(pixelOf(0, 20)); // away from every node
+        moves.clear();
+        moveTo(c.pointer);
+        QApplication::processEvents();
+        const QPoint target = nodePixel(c.nearest);
+        EXPECT_EQ(moves, (std::vector<QPoint>{c.pointer, target}));
+        EXPECT_EQ(cursor(), target);
+        EXPECT_EQ(systemPointer(), target);
+        EXPECT_EQ(hover(), node(c.nearest)->position());
+        EXPECT_EQ(form->LineBase->vertex(1), node(c.nearest)->position());
+    }
+}
+
 TEST_F(MouseInputTest, RightButtonDragPans) {
     const QPoint from(200, 200);
     const QPoint to(230, 180);
