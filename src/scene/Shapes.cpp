@@ -14,20 +14,11 @@
 
 namespace korv::scene {
 
-Box Box::around(const QPointF& a, const QPointF& b) {
-    return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
-            std::max(a.y(), b.y())};
-}
-
 void Box::include(const QPointF& p) {
     x0 = std::min(x0, p.x());
     y0 = std::min(y0, p.y());
     x1 = std::max(x1, p.x());
     y1 = std::max(y1, p.y());
-}
-
-Box Box::mapped(const Affine& a) const {
-    return around(a.map(x0, y0), a.map(x1, y1));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <algorithm>
 #include <optional>
 
 namespace korv::scene {
@@ -16,11 +17,15 @@ struct Box {
     double x1 = 0.0;
     double y1 = 0.0;
 
-    static Box around(const QPointF& a, const QPointF& b);
+    // Inline: a pick tests every object's box.
+    static Box around(const QPointF& a, const QPointF& b) {
+        return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
+                std::max(a.y(), b.y())};
+    }
     void include(const QPointF& p);
     Box inflated(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
     bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
-    Box mapped(const Affine& a) const;
+    Box mapped(const Affine& a) const { return around(a.map(x0, y0), a.map(x1, y1)); }
 };
 
 // Where an object draws, in its own frame, and how far its strokes reach beyond that in pixels.
