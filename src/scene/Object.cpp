@@ -40,8 +40,21 @@ void Object::setParent(Object* parent) {
 }
 
 int Object::indexOf(const Object* child) const {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    return it == children_.end() ? -1 : static_cast<int>(it - children_.begin());
+    return child && child->parent_ == this ? child->index() : -1;
+}
+
+int Object::index() const {
+    if (!parent_)
+        return -1;
+    const std::vector<Object*>& siblings = parent_->children_;
+    const auto hint = static_cast<std::size_t>(indexHint_);
+    if (indexHint_ >= 0 && hint < siblings.size() && siblings[hint] == this)
+        return indexHint_;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    if (it == siblings.end())
+        return -1;
+    indexHint_ = static_cast<int>(it - siblings.begin());
+    return indexHint_;
 }
 
 Object* Object::addChild(Object* child) {
@@ -56,6 +69,7 @@ Object* Object::insertChild(int index, Object* child) {
     index = std::clamp(index, 0, childCount());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->indexHint_ = index;
     structureChanged();
     return child;
 }

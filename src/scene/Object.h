@@ -43,8 +43,9 @@ public:
     Object* child(int index) const { return children_.at(static_cast<std::size_t>(index)); }
     const std::vector<Object*>& children() const { return children_; }
     int indexOf(const Object* child) const;
-    // Position among the parent's children; -1 without parent.
-    int index() const { return parent_ ? parent_->indexOf(this) : -1; }
+    // Position among the parent's children; -1 without parent. Where it was last found is
+    // tried first, so that finding the positions of thousands of children stays linear.
+    int index() const;
     Object* addChild(Object* child);
     Object* insertChild(int index, Object* child);
     void moveChild(int from, int to);
@@ -98,6 +99,7 @@ private:
     bool visible_ = true;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
+    mutable int indexHint_ = -1; // where index() last found this object, perhaps moved since
     QVector3D position_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;

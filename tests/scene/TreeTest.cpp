@@ -17,6 +17,14 @@ QStringList childNames(const Object& parent) {
     return names;
 }
 
+// Every child knows its position, however the children moved since it was last asked.
+void expectPositionsKnown(const Object& parent) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        EXPECT_EQ(parent.child(i)->index(), i) << parent.child(i)->name().toStdString();
+        EXPECT_EQ(parent.indexOf(parent.child(i)), i);
+    }
+}
+
 Sphere* namedSphere(Object& parent, const QString& name) {
     auto* sphere = parent.add<Sphere>();
     sphere->setName(name);
@@ -33,15 +41,25 @@ TEST(SceneTree, ChildPositionsCanBeChosenAndChanged) {
     Group group;
     for (const char* name : {"a", "b", "c"})
         namedSphere(group, name);
+    expectPositionsKnown(group);
     auto* d = new Sphere;
     d->setName("d");
     group.insertChild(1, d);
     EXPECT_EQ(childNames(group), QStringList({"a", "d", "b", "c"}));
     EXPECT_EQ(d->index(), 1);
+    expectPositionsKnown(group);
     group.moveChild(0, 3);
     EXPECT_EQ(childNames(group), QStringList({"d", "b", "c", "a"}));
+    expectPositionsKnown(group);
     group.insertChild(0, group.child(2)); // an own child moves to its new place
     EXPECT_EQ(childNames(group), QStringList({"c", "d", "b", "a"}));
+    expectPositionsKnown(group);
+    delete group.child(1);
+    expectPositionsKnown(group);
+    const std::unique_ptr<Object> taken = group.takeChild(0);
+    EXPECT_EQ(taken->index(), -1);
+    EXPECT_EQ(group.indexOf(taken.get()), -1);
+    expectPositionsKnown(group);
 }
 
 TEST(SceneTree, DeletingAnObjectTakesItOutOfItsParent) {
