@@ -60,12 +60,12 @@ void DeleteBars(const std::vector<TElement*>& bars) {
     std::vector<Object*> leaving;
     for (TElement* bar : bars) {
         leaving.push_back(bar);
-        const std::vector<Object*> parts = bar->LiveParts();
+        const std::vector<Object*> parts = bar->Parts();
         leaving.insert(leaving.end(), parts.begin(), parts.end());
     }
     for (TNode* node : emptied) {
         leaving.push_back(node);
-        const std::vector<Object*> symbols = node->LiveSymbols();
+        const std::vector<Object*> symbols = node->Symbols();
         leaving.insert(leaving.end(), symbols.begin(), symbols.end());
     }
     Object::detachAll(leaving);

@@ -11,20 +11,28 @@
 
 #include "scene/Group.h"
 
+#include <QStringBuilder>
 #include <cmath>
 #include <memory>
 
 using korv::scene::Color;
 
-TElement::TElement() : Lines(korv::scene::Kind::Element) {}
+TElement::TElement() : Lines(korv::scene::Kind::Element) {
+    for (korv::scene::Object* part : Parts())
+        part->setHeldByOwner();
+}
 
-TElement::~TElement() {
-    for (int i = 0; i < ownParts.count(); ++i)
-        delete ownParts.hit(i);
+TElement::~TElement() = default;
+
+std::vector<korv::scene::Object*> TElement::Parts() {
+    return {&parts.memberOrient, &parts.local,   &parts.global,   &parts.temp,
+            &parts.rotI,         &parts.rotF,    &parts.finalPos, &parts.diagram,
+            &parts.borderI,      &parts.borderF, &parts.borderM,  &parts.colorDiagram};
 }
 
 void TElement::Build(const TNode& start, const TNode& end, float width, const Color& color,
                      qint32 number, float scale) {
+    reserveVertices(2);
     addVertex(start.x(), start.y(), 0.0f);
     addVertex(end.x(), end.y(), 0.0f);
     const double dx = double(end.x()) - double(start.x());
@@ -35,7 +43,7 @@ void TElement::Build(const TNode& start, const TNode& end, float width, const Co
     RWNodeI = start.RWIndex;
     RWNodeF = end.RWIndex;
     setColor(color);
-    setName("LineName" + QString::number(number));
+    setName(QLatin1StringView("LineName") % QString::number(number));
     RWLLocal.clear();
     RWLGlobal.clear();
     RWLTemp.clear();

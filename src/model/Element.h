@@ -3,12 +3,12 @@
 #include "scene/Color.h"
 #include "scene/Disk.h"
 #include "scene/Lines.h"
-#include "scene/PickList.h"
 #include "scene/Plane.h"
 
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class TNode;
 class TReader;
@@ -16,7 +16,8 @@ class TWriter;
 
 // A bar of the structure, which is at the same time a two-point line of the scene from its
 // start node to its end node. Its twelve parts (chevron, hinge discs, load planes, result lines)
-// belong to it but live in their own scene groups; freeing the bar frees them too.
+// are parts of it that live in their own scene groups; freeing the bar takes them out of their
+// groups, and a group that goes first only lets them go.
 class TElement : public korv::scene::Lines {
 public:
     static constexpr const char* ClassName = "TElement";
@@ -24,9 +25,9 @@ public:
     TElement();
     ~TElement() override;
 
-    // Sets the bar's identity (vertices, length, width, number, colour, scene name) and makes its
-    // twelve parts in no scene group yet. Fails with "Could not open file: %s" when a load
-    // picture is missing; the parts made so far go with the bar when it is freed.
+    // Sets the bar's identity (vertices, length, width, number, colour, scene name) and sets up its
+    // twelve parts, in no scene group yet. Fails with "Could not open file: %s" when a load
+    // picture is missing.
     void Build(const TNode& start, const TNode& end, float width, const korv::scene::Color& color,
                qint32 number, float scale);
     // Re-colours the bar and its hinge discs and re-sizes the chevron and the discs for a zoom.
@@ -43,8 +44,8 @@ public:
 
     // Each part under its scene group of the context.
     void PlaceParts();
-    // The parts that still live (their scene groups may have gone first).
-    std::vector<korv::scene::Object*> LiveParts() const { return ownParts.objects(); }
+    // The twelve parts, in the order of Build.
+    std::vector<korv::scene::Object*> Parts();
     // A hinge disc is shown when its hinge flag is 1.
     void ShowHingeDiscs();
     // A load plane is shown when its name list is not empty.
@@ -57,30 +58,37 @@ public:
     QString RWSec;      // section name
     qint32 RWRotI = 0;  // 1 = hinge at the start
     qint32 RWRotF = 0;  // 1 = hinge at the end
-    korv::scene::Disk* RWDRotI = nullptr;
-    korv::scene::Disk* RWDRotF = nullptr;
+    korv::scene::Disk* RWDRotI = &parts.rotI;
+    korv::scene::Disk* RWDRotF = &parts.rotF;
     double RWComp = 0; // length
-    korv::scene::Plane* RWLocal = nullptr;
-    korv::scene::Plane* RWGlobal = nullptr;
-    korv::scene::Plane* RWTemp = nullptr;
+    korv::scene::Plane* RWLocal = &parts.local;
+    korv::scene::Plane* RWGlobal = &parts.global;
+    korv::scene::Plane* RWTemp = &parts.temp;
     QStringList RWLLocal;  // distributed loads in local axes
     QStringList RWLGlobal; // distributed loads in global axes
     QStringList RWLTemp;   // temperature effects
-    korv::scene::Lines* RWMemberOrient = nullptr;
-    korv::scene::Lines* RWFinalPos = nullptr;
-    korv::scene::Lines* RWDiagram = nullptr;
-    korv::scene::Lines* RWDBorderI = nullptr;
-    korv::scene::Lines* RWDBorderF = nullptr;
-    korv::scene::Lines* RWDBorderM = nullptr;
-    korv::scene::Lines* RWColorDiagram = nullptr;
+    korv::scene::Lines* RWMemberOrient = &parts.memberOrient;
+    korv::scene::Lines* RWFinalPos = &parts.finalPos;
+    korv::scene::Lines* RWDiagram = &parts.diagram;
+    korv::scene::Lines* RWDBorderI = &parts.borderI;
+    korv::scene::Lines* RWDBorderF = &parts.borderF;
+    korv::scene::Lines* RWDBorderM = &parts.borderM;
+    korv::scene::Lines* RWColorDiagram = &parts.colorDiagram;
 
 private:
-    template <class T> T* makePart(const QString& name);
+    // Held here rather than one by one on the heap: a large model has hundreds of thousands. In
+    // the order of Build.
+    struct PartSet {
+        korv::scene::Lines memberOrient;
+        korv::scene::Plane local, global, temp;
+        korv::scene::Disk rotI, rotF;
+        korv::scene::Lines finalPos, diagram, borderI, borderF, borderM, colorDiagram;
+    };
+
     void buildParts(float width, const korv::scene::Color& color, float scale);
     void placeChevronAndDiscs(float scale);
 
-    // The parts may die with their scene groups before the bar does; this list tells.
-    korv::scene::PickList ownParts;
+    PartSet parts;
 };
 
 // The values of a bar record of a model list file, in stream order, but for the stored length,

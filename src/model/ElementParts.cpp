@@ -6,6 +6,7 @@
 #include "scene/Group.h"
 
 #include <QPointF>
+#include <QStringBuilder>
 #include <cmath>
 #include <numbers>
 
@@ -62,27 +63,21 @@ void setLineLook(Lines& line, float width, const Color& color) {
 
 } // namespace
 
-template <class T> T* TElement::makePart(const QString& name) {
-    auto* part = new T;
-    part->setName(name);
-    ownParts.append(part);
-    return part;
-}
-
 void TElement::buildParts(float width, const Color& color, float scale) {
     const QString number = QString::number(RWIndex);
     const QString& own = name();
     const Frame f(*this, RWComp);
 
-    RWMemberOrient = makePart<Lines>("MemberOrient" + own);
+    RWMemberOrient->setName(QLatin1StringView("MemberOrient") % own);
     setLineLook(*RWMemberOrient, width, color);
+    RWMemberOrient->reserveVertices(3);
     for (int i = 0; i < 3; ++i)
         RWMemberOrient->addVertex(QVector3D());
 
     const QString images = TheModelContext().StartDir + "/images/";
-    RWLocal = makePart<Plane>("LoadL" + number);
-    RWGlobal = makePart<Plane>("LoadG" + number);
-    RWTemp = makePart<Plane>("LoadT" + number);
+    RWLocal->setName(QLatin1StringView("LoadL") % number);
+    RWGlobal->setName(QLatin1StringView("LoadG") % number);
+    RWTemp->setName(QLatin1StringView("LoadT") % number);
     const float angle = float(directionAngle(f));
     const struct {
         Plane* plane;
@@ -99,26 +94,26 @@ void TElement::buildParts(float width, const Color& color, float scale) {
     };
     for (const auto& p : planes) {
         p.plane->setSize(float(f.length / 5), float(f.length / 15));
-        p.plane->loadTexture(images + p.picture);
+        p.plane->loadTexture(images % QLatin1StringView(p.picture));
         p.plane->setPosition(point(p.x, p.y));
         p.plane->setRollAngle(p.roll);
         p.plane->setVisible(false);
     }
 
-    RWDRotI = makePart<Disk>("DRotI" + own);
-    RWDRotF = makePart<Disk>("DRotF" + own);
+    RWDRotI->setName(QLatin1StringView("DRotI") % own);
+    RWDRotF->setName(QLatin1StringView("DRotF") % own);
     for (Disk* disk : {RWDRotI, RWDRotF}) {
         disk->setDiffuse(color);
         disk->setVisible(false);
     }
     placeChevronAndDiscs(scale);
 
-    RWFinalPos = makePart<Lines>("FinalPos" + own);
-    RWDiagram = makePart<Lines>("Diagram" + own);
-    RWDBorderI = makePart<Lines>("DBorderI" + own);
-    RWDBorderF = makePart<Lines>("DBorderF" + own);
-    RWDBorderM = makePart<Lines>("DBorderM" + own);
-    RWColorDiagram = makePart<Lines>("ColorDiagram" + own);
+    RWFinalPos->setName(QLatin1StringView("FinalPos") % own);
+    RWDiagram->setName(QLatin1StringView("Diagram") % own);
+    RWDBorderI->setName(QLatin1StringView("DBorderI") % own);
+    RWDBorderF->setName(QLatin1StringView("DBorderF") % own);
+    RWDBorderM->setName(QLatin1StringView("DBorderM") % own);
+    RWColorDiagram->setName(QLatin1StringView("ColorDiagram") % own);
     for (Lines* line : {RWFinalPos, RWDiagram, RWDBorderI, RWDBorderF, RWDBorderM})
         setLineLook(*line, width, color);
     for (Lines* line : {RWFinalPos, RWDiagram, RWColorDiagram})

@@ -10,17 +10,20 @@
 
 #include "scene/Group.h"
 
+#include <QStringBuilder>
 #include <memory>
 
 using korv::scene::Color;
 using korv::scene::Lines;
 
-TNode::TNode() : Sphere(korv::scene::Kind::Node) {}
-
-TNode::~TNode() {
-    for (int i = 0; i < ownSymbols.count(); ++i)
-        delete ownSymbols.hit(i);
+TNode::TNode() : Sphere(korv::scene::Kind::Node) {
+    for (int i = 0; i < NodeSymbolCount; ++i) {
+        symbols[i].setHeldByOwner();
+        this->*SymbolFields[i] = &symbols[i];
+    }
 }
+
+TNode::~TNode() = default;
 
 void TNode::Build(const QVector3D& point, const Color& color, float radius, float scale,
                   qint32 number) {
@@ -30,21 +33,29 @@ void TNode::Build(const QVector3D& point, const Color& color, float radius, floa
     setRadius(radius / scale);
     RWIndex = number;
     setDiffuse(color);
-    setName("NodeName" + QString::number(number));
+    const QString digits = QString::number(number);
+    setName(QLatin1StringView("NodeName") % digits);
     for (int i = 0; i < NodeSymbolCount; ++i) {
         const auto symbol = NodeSymbol(i);
-        auto* line = new Lines;
-        line->setName(NodeSymbolName(symbol, number));
+        Lines* line = this->*SymbolFields[i];
+        line->setName(NodeSymbolName(symbol, digits));
         line->setColor(color);
         if (symbol == NodeSymbol::DMZ)
             line->setSplineMode(korv::scene::SplineMode::CubicSpline);
-        for (int k = 0; k < int(NodeSymbolOffsets(symbol).size()); ++k)
+        const int vertexCount = int(NodeSymbolOffsets(symbol).size());
+        line->reserveVertices(vertexCount);
+        for (int k = 0; k < vertexCount; ++k)
             line->addVertex(QVector3D());
         line->setVisible(false);
-        this->*SymbolFields[i] = line;
-        ownSymbols.append(line);
     }
     placeSymbolLines(point, scale);
+}
+
+std::vector<korv::scene::Object*> TNode::Symbols() {
+    std::vector<korv::scene::Object*> lines;
+    for (Lines& line : symbols)
+        lines.push_back(&line);
+    return lines;
 }
 
 // Offsets are worked out in double precision and only the results stored as 32-bit floats.

@@ -4,20 +4,22 @@
 
 #include "scene/Color.h"
 #include "scene/Lines.h"
-#include "scene/PickList.h"
 #include "scene/Sphere.h"
 
 #include <QStringList>
 #include <QVector3D>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class TReader;
 class TWriter;
 
 // A node of the structure, which is at the same time a sphere of the scene: its position holds
-// the node's coordinates (Z is 0). Its fifteen symbol lines belong to it but live in the scene
-// groups of supports and nodal loads; freeing the node frees them too.
+// the node's coordinates (Z is 0). Its fifteen symbol lines are parts of it that live in the scene
+// groups of supports and nodal loads; freeing the node takes them out of their groups, and a
+// group that goes first only lets them go.
 class TNode : public korv::scene::Sphere {
 public:
     static constexpr const char* ClassName = "TNode";
@@ -41,8 +43,8 @@ public:
     int ObjExist(const QString& name, int kind) const;
 
     korv::scene::Lines* Symbol(NodeSymbol symbol) const { return this->*SymbolFields[int(symbol)]; }
-    // The symbol lines that still live (their scene groups may have gone first).
-    std::vector<korv::scene::Object*> LiveSymbols() const { return ownSymbols.objects(); }
+    // The fifteen symbol lines, in the order of Build.
+    std::vector<korv::scene::Object*> Symbols();
     // Support lines under the context's Vinculacao, load lines under NLoad, in the order of Build.
     void PlaceSymbols();
     int RestraintCode() const { return 100 * RWUX + 10 * RWUY + RWRotZ; }
@@ -83,8 +85,8 @@ private:
 
     void placeSymbolLines(const QVector3D& origin, float scale);
 
-    // The symbols may die with their scene groups before the node does; this list tells.
-    korv::scene::PickList ownSymbols;
+    // Held here rather than one by one on the heap: a large model has hundreds of thousands.
+    std::array<korv::scene::Lines, NodeSymbolCount> symbols;
 };
 
 // The values of a node record of a model list file, in stream order.

@@ -1,5 +1,6 @@
 #include "model/NodeSymbols.h"
 
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -50,11 +51,11 @@ const std::vector<QPointF>& NodeSymbolOffsets(NodeSymbol symbol) {
     return shapes()[int(symbol)].offsets;
 }
 
-QString NodeSymbolName(NodeSymbol symbol, qint32 number) {
-    const QString name = QString::fromLatin1(shapes()[int(symbol)].name);
+QString NodeSymbolName(NodeSymbol symbol, const QString& numberDigits) {
+    const QLatin1StringView name(shapes()[int(symbol)].name);
     if (int(symbol) < NodeLoadSymbolCount)
-        return name + QString::number(number);
-    return "NodeName" + QString::number(number) + name;
+        return name % numberDigits;
+    return QLatin1StringView("NodeName") % numberDigits % name;
 }
 
 std::vector<NodeSymbol> SupportSymbolsShown(int restraintCode) {

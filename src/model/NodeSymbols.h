@@ -29,9 +29,10 @@ constexpr int NodeLoadSymbolCount = 6; // the first six
 // The vertices of a symbol as offsets from its node, in symbol units of 1/SceneScale.
 const std::vector<QPointF>& NodeSymbolOffsets(NodeSymbol symbol);
 
-// Scene name of a node's symbol: load lines carry an eight-character prefix that begins with
-// "LOAD" followed by the node number, support lines the node's scene name followed by a suffix.
-QString NodeSymbolName(NodeSymbol symbol, qint32 number);
+// Scene name of a node's symbol, given the digits of the node number: load lines carry an
+// eight-character prefix that begins with "LOAD" followed by the node number, support lines the
+// node's scene name followed by a suffix.
+QString NodeSymbolName(NodeSymbol symbol, const QString& numberDigits);
 
 // The support lines shown for a restraint code 100 * UX + 10 * UY + RotZ; none for other codes.
 std::vector<NodeSymbol> SupportSymbolsShown(int restraintCode);

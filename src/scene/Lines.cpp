@@ -2,6 +2,8 @@
 
 #include "scene/Spline.h"
 
+#include <stdexcept>
+
 namespace korv::scene {
 
 namespace {
@@ -19,9 +21,21 @@ void Lines::addVertex(const QVector3D& point) {
     addVertex(point, color_);
 }
 
+const Color& Lines::vertexColor(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= vertices_.size())
+        throw std::out_of_range("Lines::vertexColor");
+    return vertexColors_.empty() ? sharedVertexColor_ : vertexColors_[i];
+}
+
 void Lines::addVertex(const QVector3D& point, const Color& color) {
+    if (vertices_.empty())
+        sharedVertexColor_ = color;
+    else if (vertexColors_.empty() && color != sharedVertexColor_)
+        vertexColors_.assign(vertices_.size(), sharedVertexColor_);
+    if (!vertexColors_.empty())
+        vertexColors_.push_back(color);
     vertices_.push_back(point);
-    vertexColors_.push_back(color);
     pathValid_ = false;
     geometryChanged();
 }
@@ -70,27 +84,33 @@ void Lines::setStipple(std::uint16_t pattern) {
 }
 
 const std::vector<QVector3D>& Lines::path() const {
-    if (!pathValid_)
-        rebuildPath();
-    return path_;
+    return currentPath().points;
 }
 
 const std::vector<Color>& Lines::pathColors() const {
+    return currentPath().colors;
+}
+
+const Lines::Path& Lines::currentPath() const {
+    if (!path_)
+        path_ = std::make_unique<Path>();
     if (!pathValid_)
         rebuildPath();
-    return pathColors_;
+    return *path_;
 }
 
 void Lines::rebuildPath() const {
-    path_.clear();
-    pathColors_.clear();
+    auto& [points, colors] = *path_;
+    points.clear();
+    colors.clear();
     pathValid_ = true;
     const int n = vertexCount();
     if (n < 2)
         return;
     if (splineMode_ == SplineMode::Straight || n < 3) {
-        path_ = vertices_;
-        pathColors_ = vertexColors_;
+        points = vertices_;
+        for (int i = 0; i < n; ++i)
+            colors.push_back(vertexColor(i));
         return;
     }
     std::vector<double> xs, ys, zs;
@@ -102,17 +122,17 @@ void Lines::rebuildPath() const {
     const auto mx = naturalSplineMoments(xs);
     const auto my = naturalSplineMoments(ys);
     const auto mz = naturalSplineMoments(zs);
-    path_.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
+    points.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
     for (int i = 0; i < n - 1; ++i) {
         for (int k = 0; k < divisionsPerSegment; ++k) {
             const double f = double(k) / divisionsPerSegment;
-            path_.emplace_back(naturalSplineAt(xs, mx, i, f), naturalSplineAt(ys, my, i, f),
-                               naturalSplineAt(zs, mz, i, f));
-            pathColors_.push_back(blend(vertexColors_[i], vertexColors_[i + 1], float(f)));
+            points.emplace_back(naturalSplineAt(xs, mx, i, f), naturalSplineAt(ys, my, i, f),
+                                naturalSplineAt(zs, mz, i, f));
+            colors.push_back(blend(vertexColor(i), vertexColor(i + 1), float(f)));
         }
     }
-    path_.push_back(vertices_.back());
-    pathColors_.push_back(vertexColors_.back());
+    points.push_back(vertices_.back());
+    colors.push_back(vertexColor(n - 1));
 }
 
 } // namespace korv::scene

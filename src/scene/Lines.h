@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace korv::scene {
@@ -25,9 +26,9 @@ public:
     const QVector3D& vertex(int index) const {
         return vertices_.at(static_cast<std::size_t>(index));
     }
-    const Color& vertexColor(int index) const {
-        return vertexColors_.at(static_cast<std::size_t>(index));
-    }
+    const Color& vertexColor(int index) const;
+    // Room for this many vertices, so that a line whose size is known grows in one step.
+    void reserveVertices(int count) { vertices_.reserve(static_cast<std::size_t>(count)); }
     // A vertex added without its own colour takes the line's current colour.
     void addVertex(const QVector3D& point);
     void addVertex(const QVector3D& point, const Color& color);
@@ -63,10 +64,19 @@ protected:
     explicit Lines(Kind kind) : Object(kind) {}
 
 private:
+    struct Path {
+        std::vector<QVector3D> points;
+        std::vector<Color> colors;
+    };
+
+    const Path& currentPath() const;
     void rebuildPath() const;
 
     std::vector<QVector3D> vertices_;
+    // Nearly every line has all its vertices in one colour: the colours are listed one per vertex
+    // only once they differ, and are sharedVertexColor_ while this is empty.
     std::vector<Color> vertexColors_;
+    Color sharedVertexColor_;
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     float width_ = 1.0f;
     SplineMode splineMode_ = SplineMode::Straight;
@@ -74,8 +84,8 @@ private:
     std::uint16_t stipple_ = 0xFFFF;
 
     mutable bool pathValid_ = false;
-    mutable std::vector<QVector3D> path_;
-    mutable std::vector<Color> pathColors_;
+    // Made when the path is first asked for: most lines of a large model are never drawn.
+    mutable std::unique_ptr<Path> path_;
 };
 
 } // namespace korv::scene

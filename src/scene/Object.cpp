@@ -84,6 +84,7 @@ void Object::moveChild(int from, int to) {
 
 std::unique_ptr<Object> Object::takeChild(int index) {
     Object* taken = child(index);
+    assert(!taken->heldByOwner_);
     taken->detachFromParent();
     return std::unique_ptr<Object>(taken);
 }
@@ -110,8 +111,13 @@ void Object::detachAll(const std::vector<Object*>& objects) {
 }
 
 void Object::deleteChildren() {
-    while (!children_.empty())
-        delete children_.back();
+    while (!children_.empty()) {
+        Object* last = children_.back();
+        if (last->heldByOwner_)
+            last->detachFromParent();
+        else
+            delete last;
+    }
 }
 
 void Object::setPosition(const QVector3D& position) {

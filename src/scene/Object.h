@@ -14,7 +14,8 @@ class Scene;
 // A node of the scene tree. A parent owns its children, in an order that is the drawing order:
 // the position of a child in the list is meaningful and can be chosen. Deleting an object takes
 // it out of its parent and deletes its children. An object without parent belongs to whoever
-// created it until it is given one.
+// created it until it is given one. A part held by another object (a member of it) is never owned
+// by its parent: deleting the parent only lets such a child go.
 //
 // The position and scale place the object's own frame in its parent's frame: a point p of the
 // object (a line vertex, the centre of a sphere is (0, 0, 0)) lies at position + scale * p in the
@@ -49,12 +50,15 @@ public:
     Object* addChild(Object* child);
     Object* insertChild(int index, Object* child);
     void moveChild(int from, int to);
-    // Detaches the child at index and hands it to the caller.
+    // Detaches the child at index and hands it to the caller; not for a part held elsewhere.
     std::unique_ptr<Object> takeChild(int index);
     // Detaches every object of the list from its parent; the caller then owns them. Many children
     // leaving one parent go in one pass over its children rather than a search for each.
     static void detachAll(const std::vector<Object*>& objects);
     void deleteChildren();
+    // Marks the object as a part that another object holds as a member, so that no parent deletes
+    // it.
+    void setHeldByOwner() { heldByOwner_ = true; }
     // Creates a child of type T at the end of the children.
     template <class T, class... Args> T* add(Args&&... args) {
         auto* object = new T(std::forward<Args>(args)...);
@@ -94,19 +98,23 @@ private:
     void detachFromParent();
     const std::shared_ptr<Object*>& tracker() const;
 
+    // Laid out without gaps: a large model has a million objects.
     Kind kind_;
-    QString name_;
     bool visible_ = true;
+    bool heldByOwner_ = false;
+    bool indexDirty_ = false; // pick index bookkeeping (see PickIndex)
+    QString name_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
-    mutable int indexHint_ = -1; // where index() last found this object, perhaps moved since
-    QVector3D position_;
-    float scaleX_ = 1.0f;
-    float scaleY_ = 1.0f;
     Scene* rootScene_ = nullptr; // set on the root object of a scene only
 
     // Weak reference handed to pick lists; cleared when the object dies.
     mutable std::shared_ptr<Object*> tracker_;
+
+    QVector3D position_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    mutable int indexHint_ = -1; // where index() last found this object, perhaps moved since
 
     // Pick index bookkeeping (see PickIndex).
     int indexSlot_ = -1;
@@ -114,7 +122,6 @@ private:
     int parentFrame_ = -1;
     unsigned drawOrder_ = 0;
     unsigned indexGeneration_ = 0; // the index build that last saw this object shown
-    bool indexDirty_ = false;
 };
 
 } // namespace korv::scene

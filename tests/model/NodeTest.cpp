@@ -154,6 +154,18 @@ TEST_F(NodeTest, SymbolsLiveInTheirGroupsInBuildOrder) {
     EXPECT_EQ(context.NLoad->childCount(), 0);
 }
 
+TEST_F(NodeTest, SymbolGroupsDeletedFirstLetTheSymbolsGoWithTheNode) {
+    TNode* n = AddNode(QVector3D(1, 2, 0), 4);
+    delete context.Vinculacao;
+    delete context.NLoad;
+    context.Vinculacao = context.NLoad = nullptr;
+    for (int i = 0; i < NodeSymbolCount; ++i)
+        EXPECT_EQ(n->Symbol(NodeSymbol(i))->parent(), nullptr);
+    EXPECT_EQ(n->RWQVinc->name(), "NodeName4QVinc");
+    NodeList->Clear();
+    EXPECT_EQ(context.Nodes->childCount(), 0);
+}
+
 TEST_F(NodeTest, TheRestraintCodeChoosesTheSupportLines) {
     TNode* n = AddNode(QVector3D(0, 0, 0), 1);
     const struct {

@@ -1,6 +1,8 @@
 #include "scene/Lines.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,37 @@ TEST(LinesVertices, AVertexWithoutItsOwnColourTakesTheLineColour) {
     lines.setColor({0.4f, 0.4f, 0.4f, 1});
     lines.addVertex(0, 0);
     EXPECT_EQ(lines.vertexColor(0), (Color{0.4f, 0.4f, 0.4f, 1}));
+}
+
+TEST(LinesVertices, EachVertexKeepsTheColourItWasAddedWith) {
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    const struct {
+        const char* name;
+        std::vector<Color> colours;
+    } cases[] = {
+        {"one colour", {red, red, red}},
+        {"a different colour last", {red, red, blue}},
+        {"a different colour in the middle", {red, blue, red}},
+        {"a different colour first", {blue, red, red}},
+    };
+    for (const auto& c : cases) {
+        Lines lines;
+        lines.setColor(red);
+        for (std::size_t i = 0; i < c.colours.size(); ++i)
+            lines.addVertex(QVector3D(float(i), 0, 0), c.colours[i]);
+        lines.setColor(blue); // the line's colour later on changes no vertex
+        for (std::size_t i = 0; i < c.colours.size(); ++i)
+            EXPECT_EQ(lines.vertexColor(int(i)), c.colours[i]) << c.name << " " << i;
+        EXPECT_EQ(lines.pathColors(), c.colours) << c.name;
+
+        // Vertices made afresh forget the earlier colours.
+        lines.clearVertices();
+        lines.addVertex(0, 0);
+        lines.addVertex(1, 0);
+        EXPECT_EQ(lines.vertexColor(0), blue) << c.name;
+        EXPECT_EQ(lines.vertexColor(1), blue) << c.name;
+        EXPECT_THROW(lines.vertexColor(2), std::out_of_range) << c.name;
+    }
 }
 
 } // namespace

@@ -74,6 +74,29 @@ TEST(SceneTree, DeletingAnObjectTakesItOutOfItsParent) {
     EXPECT_EQ(childNames(group), QStringList({"c"}));
 }
 
+TEST(SceneTree, APartHeldByItsOwnerOutlivesADeletedParentAndLeavesItWhenItGoes) {
+    Sphere part;
+    part.setHeldByOwner();
+    part.setName("part");
+    {
+        Group group;
+        namedSphere(group, "a");
+        group.addChild(&part);
+        namedSphere(group, "b");
+    }
+    EXPECT_EQ(part.parent(), nullptr);
+
+    Group group;
+    {
+        Sphere shortLived;
+        shortLived.setHeldByOwner();
+        group.addChild(&shortLived);
+        group.addChild(&part);
+        EXPECT_EQ(group.childCount(), 2);
+    }
+    EXPECT_EQ(childNames(group), QStringList({"part"}));
+}
+
 TEST(SceneTree, DetachingManyObjectsAtOnceKeepsTheOthersInOrder) {
     // A few leave one by one, many in one pass over the children; both keep the rest in order.
     for (const int leavingCount : {2, 40}) {
