@@ -84,7 +84,7 @@ ElementRecord ElementRecord::ReadFrom(TReader& reader) {
     record.temp = ReadNameList(reader);
     CheckItemNumber("uma barra", record.number);
     for (const qint32 flag : {record.rotI, record.rotF})
-        CheckFlag(QString("a barra %1 tem a rótula").arg(record.number), flag);
+        CheckFlag("a barra %1 tem a rótula", record.number, flag);
     return record;
 }
 

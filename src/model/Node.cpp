@@ -16,6 +16,17 @@
 using korv::scene::Color;
 using korv::scene::Lines;
 
+namespace {
+
+// Offsets are worked out in double precision and only the results stored as 32-bit floats.
+QVector3D symbolPoint(const QVector3D& origin, const QPointF& offset, float scale) {
+    const double unit = 1.0 / double(scale);
+    return QVector3D(float(double(origin.x()) + offset.x() * unit),
+                     float(double(origin.y()) + offset.y() * unit), origin.z());
+}
+
+} // namespace
+
 TNode::TNode() : Sphere(korv::scene::Kind::Node) {
     for (int i = 0; i < NodeSymbolCount; ++i) {
         symbols[i].setHeldByOwner();
@@ -42,13 +53,12 @@ void TNode::Build(const QVector3D& point, const Color& color, float radius, floa
         line->setColor(color);
         if (symbol == NodeSymbol::DMZ)
             line->setSplineMode(korv::scene::SplineMode::CubicSpline);
-        const int vertexCount = int(NodeSymbolOffsets(symbol).size());
-        line->reserveVertices(vertexCount);
-        for (int k = 0; k < vertexCount; ++k)
-            line->addVertex(QVector3D());
+        const std::vector<QPointF>& offsets = NodeSymbolOffsets(symbol);
+        line->reserveVertices(int(offsets.size()));
+        for (const QPointF& offset : offsets)
+            line->addVertex(symbolPoint(point, offset, scale));
         line->setVisible(false);
     }
-    placeSymbolLines(point, scale);
 }
 
 std::vector<korv::scene::Object*> TNode::Symbols() {
@@ -58,16 +68,12 @@ std::vector<korv::scene::Object*> TNode::Symbols() {
     return lines;
 }
 
-// Offsets are worked out in double precision and only the results stored as 32-bit floats.
 void TNode::placeSymbolLines(const QVector3D& origin, float scale) {
-    const double unit = 1.0 / double(scale);
     for (int i = 0; i < NodeSymbolCount; ++i) {
         const auto& offsets = NodeSymbolOffsets(NodeSymbol(i));
         Lines* line = this->*SymbolFields[i];
         for (int k = 0; k < int(offsets.size()); ++k)
-            line->setVertex(k, QVector3D(float(double(origin.x()) + offsets[k].x() * unit),
-                                         float(double(origin.y()) + offsets[k].y() * unit),
-                                         origin.z()));
+            line->setVertex(k, symbolPoint(origin, offsets[k], scale));
     }
 }
 
@@ -134,7 +140,7 @@ NodeRecord NodeRecord::ReadFrom(TReader& reader) {
     record.point = QVector3D(x, y, z);
     CheckItemNumber("um nó", record.number);
     for (const qint32 flag : {record.ux, record.uy, record.rotZ})
-        CheckFlag(QString("o nó %1 tem a restrição").arg(record.number), flag);
+        CheckFlag("o nó %1 tem a restrição", record.number, flag);
     return record;
 }
 

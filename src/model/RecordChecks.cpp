@@ -7,13 +7,16 @@ QString DamagedRecord::messageFor(const QString& fileName) const {
     return QString("O arquivo %1 está danificado: %2.").arg(fileName, what_);
 }
 
-void CheckItemNumber(const QString& item, qint32 number) {
+void CheckItemNumber(const char* item, qint32 number) {
     if (number < 1 || number > MaxItemNumber)
-        throw DamagedRecord(
-            QString("%1 tem o número %2, fora de 1 a %3").arg(item).arg(number).arg(MaxItemNumber));
+        throw DamagedRecord(QString("%1 tem o número %2, fora de 1 a %3")
+                                .arg(QString::fromUtf8(item))
+                                .arg(number)
+                                .arg(MaxItemNumber));
 }
 
-void CheckFlag(const QString& field, qint32 flag) {
+void CheckFlag(const char* field, qint32 number, qint32 flag) {
     if (flag != 0 && flag != 1)
-        throw DamagedRecord(QString("%1 %2 (vale 0 ou 1)").arg(field).arg(flag));
+        throw DamagedRecord(
+            QString("%1 %2 (vale 0 ou 1)").arg(QString::fromUtf8(field).arg(number)).arg(flag));
 }

@@ -25,6 +25,8 @@ private:
 constexpr qint32 MaxItemNumber = 999999999;
 
 // `item` names the kind: "um nó", "uma barra". Throws DamagedRecord outside 1 to MaxItemNumber.
-void CheckItemNumber(const QString& item, qint32 number);
-// `field` names the value: "o nó 5 tem a restrição". Throws DamagedRecord unless 0 or 1.
-void CheckFlag(const QString& field, qint32 flag);
+void CheckItemNumber(const char* item, qint32 number);
+// `field` names the value, with %1 for the number of its node or bar: "o nó %1 tem a restrição".
+// Throws DamagedRecord unless 0 or 1. The message is made only then: a large model file holds
+// hundreds of thousands of flags.
+void CheckFlag(const char* field, qint32 number, qint32 flag);

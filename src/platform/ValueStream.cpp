@@ -8,7 +8,6 @@
 #include <QtEndian>
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <utility>
 
 namespace {
@@ -101,12 +100,6 @@ double narrow(const Extended& value) {
     // Extended denormals share the exponent of the smallest normal number.
     const int power = (exponent == 0 ? 1 : exponent) - ExtendedBias - 63;
     return std::bit_cast<double>(sign | roundToDouble(significand, power));
-}
-
-template <typename T> T fromLittleEndian(const QByteArray& bytes) {
-    T value;
-    std::memcpy(&value, bytes.constData(), sizeof value);
-    return qFromLittleEndian(value);
 }
 
 template <typename T> QByteArray toLittleEndian(T value) {
@@ -221,17 +214,28 @@ QByteArray TReader::read(quint64 size) {
     // Read in chunks: a damaged length must end in a read error, not in a huge allocation.
     QByteArray bytes;
     while (quint64(bytes.size()) < size) {
-        const qint64 part = qint64(std::min<quint64>(size - bytes.size(), ReadChunk));
-        const QByteArray chunk = device.read(part);
-        if (chunk.size() != part)
-            throw korv::Error("Stream read error");
-        bytes.append(chunk);
+        const qsizetype done = bytes.size();
+        const qint64 part = qint64(std::min<quint64>(size - quint64(done), ReadChunk));
+        bytes.resize(done + part);
+        readInto(bytes.data() + done, part);
     }
     return bytes;
 }
 
+void TReader::readInto(char* into, qint64 size) {
+    if (device.read(into, size) != size)
+        throw korv::Error("Stream read error");
+}
+
+// Fixed-size values are read straight into place: a large model file holds millions of them.
+template <typename T> T TReader::readLittleEndian() {
+    T value;
+    readInto(reinterpret_cast<char*>(&value), sizeof value);
+    return qFromLittleEndian(value);
+}
+
 ValueTag TReader::readTag() {
-    return ValueTag(quint8(read(1).at(0)));
+    return ValueTag(readLittleEndian<quint8>());
 }
 
 ValueTag TReader::peekTag() {
@@ -242,7 +246,7 @@ ValueTag TReader::peekTag() {
 }
 
 quint32 TReader::readLength() {
-    return fromLittleEndian<quint32>(read(4));
+    return readLittleEndian<quint32>();
 }
 
 bool TReader::isInteger(ValueTag tag) {
@@ -252,11 +256,11 @@ bool TReader::isInteger(ValueTag tag) {
 qint32 TReader::readIntegerPayload(ValueTag tag) {
     switch (tag) {
     case ValueTag::Int8:
-        return fromLittleEndian<qint8>(read(1));
+        return readLittleEndian<qint8>();
     case ValueTag::Int16:
-        return fromLittleEndian<qint16>(read(2));
+        return readLittleEndian<qint16>();
     case ValueTag::Int32:
-        return fromLittleEndian<qint32>(read(4));
+        return readLittleEndian<qint32>();
     default:
         invalidValue();
     }
@@ -292,8 +296,8 @@ double TReader::ReadFloat() {
     if (tag != ValueTag::Extended)
         invalidValue();
     Extended value;
-    value.significand = fromLittleEndian<quint64>(read(8));
-    value.signExponent = fromLittleEndian<quint16>(read(2));
+    value.significand = readLittleEndian<quint64>();
+    value.signExponent = readLittleEndian<quint16>();
     return narrow(value);
 }
 
@@ -303,7 +307,7 @@ float TReader::ReadSingle() {
         return float(readIntegerPayload(tag));
     if (tag != ValueTag::Single)
         invalidValue();
-    return std::bit_cast<float>(fromLittleEndian<quint32>(read(4)));
+    return std::bit_cast<float>(readLittleEndian<quint32>());
 }
 
 QString TReader::ReadString() {
@@ -311,7 +315,7 @@ QString TReader::ReadString() {
     // code page can hold, whatever the file carried.
     switch (readTag()) {
     case ValueTag::String:
-        return korv::fromWindows1252(read(quint8(read(1).at(0))));
+        return korv::fromWindows1252(read(readLittleEndian<quint8>()));
     case ValueTag::LString:
         return korv::fromWindows1252(read(readLength()));
     case ValueTag::Utf8String:

@@ -74,6 +74,8 @@ private:
     ValueTag readTag();
     ValueTag peekTag();
     QByteArray read(quint64 size);
+    void readInto(char* into, qint64 size);
+    template <typename T> T readLittleEndian();
     quint32 readLength();
     qint32 readIntegerPayload(ValueTag tag);
     static bool isInteger(ValueTag tag);
