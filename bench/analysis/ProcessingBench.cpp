@@ -19,6 +19,7 @@
 #include "model/Node.h"
 #include "model/PropertyRecords.h"
 #include "platform/FileDialogs.h"
+#include "platform/HugePages.h"
 #include "platform/MessageBoxes.h"
 #include "scene/Viewer.h"
 
@@ -134,6 +135,8 @@ void answerLinear() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Timed as the program runs, which starts itself with huge pages.
+    korv::restartWithHugePages(argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: processing_bench <project.lib> [bars]\n");
         return 2;

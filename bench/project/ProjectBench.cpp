@@ -15,6 +15,7 @@
 #include "model/ModelLists.h"
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
+#include "platform/HugePages.h"
 #include "platform/MessageBoxes.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    // Timed as the program runs, which starts itself with huge pages.
+    korv::restartWithHugePages(argv);
     CreateModelLists();
     QApplication app(argc, argv);
     if (argc < 2 || argc > 3) {

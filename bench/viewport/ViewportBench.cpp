@@ -8,6 +8,7 @@
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "model/ModelLists.h"
+#include "platform/HugePages.h"
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
 
@@ -146,6 +147,8 @@ void pans(TForm1& form) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Timed as the program runs, which starts itself with huge pages.
+    korv::restartWithHugePages(argv);
     CreateModelLists();
     QApplication app(argc, argv);
     const int bars = argc > 1 ? std::atoi(argv[1]) : 10000;

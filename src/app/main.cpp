@@ -1,10 +1,12 @@
 #include "app/Form1.h"
 #include "app/Forms.h"
 #include "model/ModelLists.h"
+#include "platform/HugePages.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    korv::restartWithHugePages(argv);
     CreateModelLists();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Korvatile");
