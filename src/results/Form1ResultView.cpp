@@ -36,7 +36,8 @@ void TForm1::ResultMode() {
     combinationTableItem->setEnabled(false);
     basicLoadCaseTableItem->setEnabled(false);
     // The processing command keeps the window disabled until the view is entered, and a click on
-    // a button of a disabled window does nothing: the first drawing is made directly.
+    // a button of a disabled window does nothing: the first drawing is made directly. Its redraw
+    // request is the view's one redraw; a second one would draw a large model twice over.
     redrawResultDiagrams(DisplayKind::DisplacementX);
     showFinalPosition();
     showForceDiagram();
@@ -47,7 +48,6 @@ void TForm1::ResultMode() {
     legend->show();
     SetAlign(legend, TAlign::alClient);
     panelColumn->layout()->activate();
-    redrawPump->start();
 }
 
 void TForm1::EditMode() {

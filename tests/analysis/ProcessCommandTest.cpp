@@ -6,8 +6,10 @@
 #include "app/AnalysisTypeDialog.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
+#include "scene/Viewer.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextEdit>
@@ -26,6 +28,25 @@ const QString Incomplete =
     "Faltando definição de Material e/ou Seção Transversal para um ou mais Elementos";
 
 struct ProgramEnded {};
+
+// Counts the paints of a whole widget: each one draws every object of the model afresh.
+class WholePaints : public QObject {
+public:
+    explicit WholePaints(QWidget& widget) : widget(widget) { widget.installEventFilter(this); }
+    ~WholePaints() override { widget.removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint &&
+            static_cast<QPaintEvent*>(event)->region().contains(widget.rect()))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& widget;
+};
 
 // The main window as seen while a run goes on, from inside its waits.
 struct Sight {
@@ -193,6 +214,10 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
     answerAnalysisType(Form9->BitBtn1);
     watchTheRun();
     process();
+    // The result view is drawn once, however many redraws its parts ask for.
+    const WholePaints paints(*Form1->GLSceneViewer);
+    QTest::qWait(100);
+    EXPECT_EQ(paints.count, 1);
 
     ASSERT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     EXPECT_EQ(Form1->modes.view, View::Results);
