@@ -9,8 +9,9 @@
 namespace {
 
 ResultCase resultCase(const TForm1& form, SolverRun::Kind series, const QString& fileName,
-                      int index) {
+                      int index, TakenResultFiles* taken) {
     ResultCase c;
+    c.Taken = taken;
     c.Series = series;
     c.Index = index;
     c.MemberFile = fileName;
@@ -29,8 +30,8 @@ void readCase(TForm1& form, const ResultCase& c) {
 
 } // namespace
 
-void TForm1::LoadBasicResults(const QString& FileName, int Index) {
-    ResultCase c = resultCase(*this, SolverRun::Kind::BasicLoadCase, FileName, Index);
+void TForm1::LoadBasicResults(const QString& FileName, int Index, TakenResultFiles* taken) {
+    ResultCase c = resultCase(*this, SolverRun::Kind::BasicLoadCase, FileName, Index, taken);
     c.CaseCount = loadCases.caseCount();
     c.ReportSwitch = basicDisplacementsItem->isChecked();
     c.NodalSection =
@@ -39,8 +40,8 @@ void TForm1::LoadBasicResults(const QString& FileName, int Index) {
     readCase(*this, c);
 }
 
-void TForm1::LoadResults(const QString& FileName, int Index) {
-    ResultCase c = resultCase(*this, SolverRun::Kind::Combination, FileName, Index);
+void TForm1::LoadResults(const QString& FileName, int Index, TakenResultFiles* taken) {
+    ResultCase c = resultCase(*this, SolverRun::Kind::Combination, FileName, Index, taken);
     c.CaseCount = loadCases.combinationCount();
     c.ReportSwitch = combinationDisplacementsItem->isChecked();
     readCase(*this, c);

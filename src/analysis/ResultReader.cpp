@@ -110,17 +110,17 @@ public:
     ReadOutcome read() {
         startCase();
         // Both passes over the member file read the one copy taken from the disk.
-        korv::TextFileReader& members = open(rc.MemberFile);
+        korv::TextFileReader& members = open(rc.MemberFile, &TakenResultFiles::Members);
         readMemberForces(members);
         members.restart();
         readMemberDisplacements(members);
         close();
         if (rc.ReportSwitch)
             add("\r", "   Nó        Desl. X         Desl.Y          Rot.Z\r");
-        if (!QFile::exists(rc.NodalFile))
+        if (!exists(rc.NodalFile, &TakenResultFiles::Nodal))
             return ReadOutcome::ResultFileMissing;
         readNodalDisplacements();
-        if (!QFile::exists(rc.ReactionFile))
+        if (!exists(rc.ReactionFile, &TakenResultFiles::Reactions))
             return ReadOutcome::ResultFileMissing;
         readReactions();
         finishExtremes();
@@ -151,10 +151,21 @@ private:
                                     korv::formatText(QString::number(rc.Index + 1), 3, 3) + "\r");
     }
 
-    korv::TextFileReader& open(const QString& fileName) {
+    using Slot = std::optional<korv::TextFileReader> TakenResultFiles::*;
+
+    bool exists(const QString& fileName, Slot slot) const {
+        return rc.Taken ? (rc.Taken->*slot).has_value() : QFile::exists(fileName);
+    }
+    korv::TextFileReader& open(const QString& fileName, Slot slot) {
         file.reset();
         current = fileName;
-        return file.emplace(fileName);
+        if (!rc.Taken)
+            return file.emplace(fileName);
+        if (!(rc.Taken->*slot))
+            throw korv::Error(QStringLiteral("File not found"));
+        file = std::move(rc.Taken->*slot);
+        (rc.Taken->*slot).reset();
+        return *file;
     }
     void close() { file.reset(); }
 
@@ -288,7 +299,7 @@ private:
     // file has a record for every node of the member file's header, by which the reactions are
     // sized.
     void readNodalDisplacements() {
-        korv::TextFileReader& in = open(rc.NodalFile);
+        korv::TextFileReader& in = open(rc.NodalFile, &TakenResultFiles::Nodal);
         section(in);
         section(in);
         if (exceedsRest(in, std::max(nodeCount, rc.NodeCount), 6))
@@ -309,7 +320,7 @@ private:
     // Records up to the end of the file; a node number the header does not have ends them.
     void readReactions() {
         resizeReactions();
-        korv::TextFileReader& in = open(rc.ReactionFile);
+        korv::TextFileReader& in = open(rc.ReactionFile, &TakenResultFiles::Reactions);
         while (!in.onlyBlanksLeft()) {
             const int node = integer(in);
             if (node < 1 || node > nodeCount)
@@ -361,6 +372,19 @@ double LongestBar(const TSObjectList<TElement>& elements) {
         if (element->RWComp > longest)
             longest = element->RWComp;
     return longest;
+}
+
+TakenResultFiles TakeResultFiles(const QString& memberFile, const QString& nodalFile,
+                                 const QString& reactionFile) {
+    TakenResultFiles taken;
+    const auto take = [](std::optional<korv::TextFileReader>& slot, const QString& fileName) {
+        if (QFile::exists(fileName))
+            slot.emplace(fileName);
+    };
+    take(taken.Members, memberFile);
+    take(taken.Nodal, nodalFile);
+    take(taken.Reactions, reactionFile);
+    return taken;
 }
 
 ReadOutcome ReadCaseResults(const ResultCase& resultCase, ResultStore& store,

@@ -11,6 +11,19 @@
 
 class TElement;
 
+// The three result files of one run, each mapped into memory as the run left it, or absent when
+// the run left none: the run's files can then be deleted, and the next run can write its own
+// under the same names while these are read.
+struct TakenResultFiles {
+    std::optional<korv::TextFileReader> Members, Nodal, Reactions;
+
+    bool complete() const { return Members && Nodal && Reactions; }
+};
+
+// Throws the reader's errors for a file that exists but cannot be read.
+TakenResultFiles TakeResultFiles(const QString& memberFile, const QString& nodalFile,
+                                 const QString& reactionFile);
+
 // One case whose results a solver run has left in the exchange folder.
 struct ResultCase {
     SolverRun::Kind Series = SolverRun::Kind::BasicLoadCase;
@@ -23,7 +36,8 @@ struct ResultCase {
     QString NodalFile;         // "desnov"
     QString ReactionFile;      // "fort.22"
     double LongestBar = 0;
-    int NodeCount = 0; // nodes of the drawn model
+    int NodeCount = 0;                 // nodes of the drawn model
+    TakenResultFiles* Taken = nullptr; // read from these, taken before, instead of the named files
 };
 
 enum class ReadOutcome { Complete, ResultFileMissing };

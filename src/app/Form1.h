@@ -34,6 +34,7 @@ class TPanel;
 class TPropertyEdit;
 class TSpinEdit;
 class TStatusBar;
+struct TakenResultFiles;
 
 namespace korv::scene {
 class DirectLayer;
@@ -441,8 +442,9 @@ public:
     void CreateFile();
     // The results of basic load case row Index, or of combination Index + 1: FileName is the
     // member result file; the nodal and support reaction files are read from the exchange folder.
-    void LoadBasicResults(const QString& FileName, int Index);
-    void LoadResults(const QString& FileName, int Index);
+    // The results of a run, from its files or from the files taken before they were deleted.
+    void LoadBasicResults(const QString& FileName, int Index, TakenResultFiles* taken = nullptr);
+    void LoadResults(const QString& FileName, int Index, TakenResultFiles* taken = nullptr);
     void Scan();                                    // moves ResultFile past the next section marker
     std::optional<korv::TextFileReader> ResultFile; // open on one result file at a time
     ResultStore Results;

@@ -118,6 +118,29 @@ TEST_F(SolverRunsTest, EveryNamedCaseAndEveryCombinationRunsOnce) {
     EXPECT_EQ(report.count("Combinação   1\r"), 1);
 }
 
+// Each run's results are read as that run left them, though the runs after it write theirs under
+// the same names: here the normal force at the end of bar 1 is the run's number.
+TEST_F(SolverRunsTest, EachRunsResultsAreTheOnesItLeft) {
+    const QByteArray fixtures =
+        qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() + "/tests/analysis/fixtures/";
+    solverDoing("n=$(($(ls .. | grep -c '^run') + 1))\ntouch ../run$n.lib\n"
+                "sed \"s/^1 0 0 5/1 0 0 $n/\" '" +
+                fixtures + "esforcos' > esforcos\ncp '" + fixtures + "desnov' '" + fixtures +
+                "fort.22' .\n");
+    basicLoadCases({"Permanente", "Vento"});
+    combinations({{"1", "1", "1"}, {"1", "1", "2"}});
+    Form1->CreateFile();
+
+    ASSERT_TRUE(boxes.isEmpty());
+    ASSERT_EQ(runs(), 4);
+    const ResultStore& store = Form1->Results;
+    EXPECT_EQ(store.BasicEffortAlong[0][0][3], 1.0);
+    EXPECT_EQ(store.BasicEffortAlong[0][1][3], 2.0);
+    EXPECT_EQ(store.CombEffortAlong[0][0][3], 3.0);
+    EXPECT_EQ(store.CombEffortAlong[0][1][3], 4.0);
+    EXPECT_TRUE(leftInExchange().isEmpty());
+}
+
 TEST_F(SolverRunsTest, ReactionsOfAnEarlierCommandAreEmptiedFirst) {
     solverLeaving({"esforcos", "desnov", "fort.22"});
     basicLoadCases({"Permanente"});
