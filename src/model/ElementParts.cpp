@@ -73,6 +73,10 @@ void TElement::buildParts(float width, const Color& color, float scale) {
     RWMemberOrient->reserveVertices(3);
     for (int i = 0; i < 3; ++i)
         RWMemberOrient->addVertex(QVector3D());
+    // The chevron's tip lies 1.5 units of 1 / scale past the bar's middle. Zoomed out until it
+    // would stick out past the bar's end, it covers the neighbouring bars and nodes: from there
+    // on it is not drawn.
+    RWMemberOrient->setLeastScale(float(3 / RWComp));
 
     const QString images = TheModelContext().StartDir + "/images/";
     RWLocal->setName(QLatin1StringView("LoadL") % number);

@@ -23,6 +23,7 @@ public:
     Lines() : Object(Kind::Lines) {}
 
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    const std::vector<QVector3D>& vertices() const { return vertices_; }
     const QVector3D& vertex(int index) const {
         return vertices_.at(static_cast<std::size_t>(index));
     }

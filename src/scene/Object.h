@@ -81,6 +81,13 @@ public:
     float scaleY() const { return scaleY_; }
     void setScale(float scaleX, float scaleY);
 
+    // Level of detail: the object's own shape is drawn only while the camera's scale is at least
+    // this (0, the default: at every scale), as a symbol sized for the zoom that would crowd its
+    // neighbours when the view is zoomed far out. It changes the picture only: the object stays
+    // shown and pickable.
+    float leastScale() const { return leastScale_; }
+    void setLeastScale(float scale) { leastScale_ = scale; }
+
     // The scene whose tree holds this object, or nullptr.
     Scene* scene() const;
 
@@ -103,6 +110,8 @@ private:
     bool visible_ = true;
     bool heldByOwner_ = false;
     bool indexDirty_ = false; // pick index bookkeeping (see PickIndex)
+    // With the kind in the object's first 16 bytes, where a frame finds whether to draw it.
+    float leastScale_ = 0.0f;
     QString name_;
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

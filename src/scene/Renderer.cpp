@@ -3,6 +3,7 @@
 #include "scene/DirectLayer.h"
 #include "scene/DiscSprites.h"
 #include "scene/Disk.h"
+#include "scene/FetchAhead.h"
 #include "scene/Lines.h"
 #include "scene/PaintCanvas.h"
 #include "scene/PickIndex.h"
@@ -52,9 +53,10 @@ std::vector<QPointF>& pointBuffer() {
 } // namespace
 
 Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
-                   const QRegion& repainted)
-    : painter_(painter), worldToPixel_(worldToPixel), viewport_{0.0, 0.0, double(viewport.width()),
-                                                                double(viewport.height())},
+                   const QRegion& repainted, float sceneScale)
+    : painter_(painter), worldToPixel_(worldToPixel),
+      sceneScale_(sceneScale), viewport_{0.0, 0.0, double(viewport.width()),
+                                         double(viewport.height())},
       area_(repainted), strokes_(strokeBuffer()), points_(pointBuffer()) {
     strokes_.clear();
 }
@@ -69,8 +71,17 @@ void Renderer::draw(const Scene& scene, Part part) {
         (part == Part::Kept ? orders.to : orders.from) = changing;
     }
     const auto near = index.reaching(scene.root(), worldToPixel_, area_, orders);
-    for (const auto& [object, parentToPixel] : near)
+    for (std::size_t i = 0; i < near.size(); ++i) {
+        // An object's kind and least scale lie in its first 16 bytes, which tell whether it is
+        // drawn at this scale; only then is the rest asked for, as much as Lines, which have the
+        // most fields that drawing reads.
+        if (i + 2 * stepsAhead < near.size())
+            fetchAhead(near[i + 2 * stepsAhead].object, 16);
+        if (i + stepsAhead < near.size() && !leftOut(*near[i + stepsAhead].object))
+            fetchAhead(near[i + stepsAhead].object, sizeof(Lines));
+        const auto& [object, parentToPixel] = near[i];
         drawShape(*object, parentToPixel.after(ownTransform(*object)));
+    }
     flushStrokes();
 }
 
@@ -89,6 +100,8 @@ void Renderer::drawObject(const Object& object, const Affine& parentToPixel) {
 }
 
 void Renderer::drawShape(const Object& object, const Affine& toPixel) {
+    if (leftOut(object))
+        return;
     switch (object.kind()) {
     case Kind::Lines:
     case Kind::Element:

@@ -2,11 +2,13 @@
 
 #include "scene/Affine.h"
 #include "scene/Color.h"
+#include "scene/Object.h"
 #include "scene/RepaintArea.h"
 #include "scene/Shapes.h"
 
 #include <QColor>
 #include <QLineF>
+#include <limits>
 #include <vector>
 
 class QPainter;
@@ -24,11 +26,12 @@ class DirectLayer;
 // Draws a scene tree in tree order with a painter whose coordinates are pixels. Runs of plain
 // one-colour segments with the same pen are gathered and drawn in one call, which keeps the
 // order of everything else. Only what may reach the repainted pixels is drawn; the painter is
-// expected to be clipped to them.
+// expected to be clipped to them. Objects whose least scale the camera's scale falls short of
+// are left out; without a camera scale, none is.
 class Renderer {
 public:
     Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
-             const QRegion& repainted);
+             const QRegion& repainted, float sceneScale = std::numeric_limits<float>::infinity());
     ~Renderer();
     // Which objects a frame draws: all of them, those drawn before the scene's changing objects
     // (the picture a viewer keeps), or the changing objects alone.
@@ -42,6 +45,7 @@ public:
 
 private:
     void drawObject(const Object& object, const Affine& parentToPixel);
+    bool leftOut(const Object& object) const { return sceneScale_ < object.leastScale(); }
     void drawShape(const Object& object, const Affine& toPixel);
     void drawLines(const Lines& lines, const Affine& toPixel);
     // The line through points_ as that many straight pieces between points of its path.
@@ -62,6 +66,7 @@ private:
 
     QPainter& painter_;
     Affine worldToPixel_;
+    float sceneScale_;
     Box viewport_;
     RepaintArea area_;
     // Kept from frame to frame (one GUI thread draws): a large model's frame gathers a megabyte of

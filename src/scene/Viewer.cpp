@@ -148,7 +148,8 @@ void Viewer::drawKeptPart(QImage& into, const QRegion& area) {
     QPainter painter(&into);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    Renderer(painter, worldToPixel(), size(), area).draw(*scene_, Renderer::Part::Kept);
+    Renderer(painter, worldToPixel(), size(), area, camera_.SceneScale)
+        .draw(*scene_, Renderer::Part::Kept);
 }
 
 void Viewer::stampKept() {
@@ -170,7 +171,7 @@ void Viewer::renderFrame(QPainter& painter, const QRegion& repainted) {
             painter.drawImage(r, kept_.picture, r);
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        Renderer(painter, worldToPixel(), size(), repainted)
+        Renderer(painter, worldToPixel(), size(), repainted, camera_.SceneScale)
             .draw(*scene_, Renderer::Part::Changing);
     }
     // The overlay draws in plain pixels, as a 2D canvas over the frame would.

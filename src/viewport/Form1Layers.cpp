@@ -8,6 +8,7 @@
 #include "model/TextOut.h"
 #include "platform/Command.h"
 #include "scene/DirectLayer.h"
+#include "scene/FetchAhead.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 #include "viewport/Connections.h"
@@ -29,7 +30,10 @@
 
 using korv::scene::Color;
 using korv::scene::DirectCanvas;
+using korv::scene::fetchAhead;
+using korv::scene::fetchContentsAhead;
 using korv::scene::Object;
+using korv::scene::stepsAhead;
 
 namespace {
 
@@ -113,11 +117,16 @@ void TForm1::drawAxes(DirectCanvas& canvas) {
     canvas.drawLine(QVector3D(0, 0, 0), QVector3D(0, 3, 0));
 }
 
-// The labels show list positions plus one, not the stored numbers.
+// The labels show list positions plus one, not the stored numbers. A label needs its node's or
+// bar's position only, and the loops ask for those a few steps ahead.
 void TForm1::drawNodeNumbers(DirectCanvas& canvas) {
     ForeColor.GLColor(canvas);
     const double scale = GLSceneViewer->camera().SceneScale;
-    for (int i = 0; i < NodeList->Count(); ++i) {
+    const int count = NodeList->Count();
+    for (int i = 0; i < count; ++i) {
+        // A node's position is a field of its scene object.
+        if (i + stepsAhead < count)
+            fetchAhead<Object>(*(*NodeList)[i + stepsAhead]);
         const TNode* node = (*NodeList)[i];
         GLTextOut(canvas, NumberLabel(i + 1), BitmapHelvetica10, scale, node->x(), node->y(), 0);
     }
@@ -126,7 +135,13 @@ void TForm1::drawNodeNumbers(DirectCanvas& canvas) {
 void TForm1::drawBarNumbers(DirectCanvas& canvas) {
     canvas.setColor({0, 0, 1, 1});
     const double scale = GLSceneViewer->camera().SceneScale;
-    for (int i = 0; i < ElementList->Count(); ++i) {
+    // A bar's vertices lie apart from it: they can be asked for once the bar has come.
+    const int count = ElementList->Count();
+    for (int i = 0; i < count; ++i) {
+        if (i + 2 * stepsAhead < count)
+            fetchAhead((*ElementList)[i + 2 * stepsAhead]->vertices());
+        if (i + stepsAhead < count)
+            fetchContentsAhead((*ElementList)[i + stepsAhead]->vertices());
         const TElement* bar = (*ElementList)[i];
         const QVector3D start = bar->vertex(0);
         const QVector3D end = bar->vertex(1);

@@ -80,4 +80,26 @@ TEST_F(ModelPictureTest, SymbolsLandWhereTheModelPutsThem) {
         EXPECT_FALSE(inkNear(p, 2)) << p.x() << "," << p.y();
 }
 
+TEST_F(ModelPictureTest, AChevronIsDrawnOnlyWhileItsBarHoldsIt) {
+    viewer.resize(400, 400);
+    viewer.setScene(&scene);
+    TElement* e = bar(node(0, 0), node(2, 0));
+    // The chevron's tip lies 1.5 units of 1 / scale past the bar's middle: a bar 2 long holds
+    // it from scale 1.5 on.
+    const struct {
+        float scale;
+        bool drawn;
+    } zooms[] = {{4, true}, {1.5f, true}, {1.4f, false}, {0.5f, false}};
+    for (const auto& zoom : zooms) {
+        camera.SceneScale = zoom.scale;
+        viewer.camera().SceneScale = zoom.scale;
+        e->Rescale(context.ElementColor, zoom.scale);
+        picture = viewer.snapshot();
+        context.MemberOrientation->setVisible(false);
+        EXPECT_EQ(picture != viewer.snapshot(), zoom.drawn) << zoom.scale;
+        context.MemberOrientation->setVisible(true);
+        EXPECT_TRUE(e->RWMemberOrient->visible()) << zoom.scale;
+    }
+}
+
 } // namespace

@@ -13,7 +13,36 @@ using korv::scene::Color;
 
 const Color Red{1, 0, 0, 1};
 
-class LayersTest : public ViewportTest {};
+class LayersTest : public ViewportTest {
+protected:
+    // A column of bars, zoomed to fit, as the viewer paints it: the heights of the runs of rows
+    // where bar numbers (blue) show right of the column, one run for each label drawn as long as
+    // no two labels overlap.
+    std::vector<int> barLabelRuns(int bars, float length) {
+        for (int i = 0; i < bars; ++i)
+            drawBar(0, float(i) * length, 0, float(i + 1) * length);
+        form->zoomAll();
+        const QImage picture = viewer->snapshot();
+        const int left = pixelOf(0, 0).x();
+        std::vector<int> runs;
+        int run = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            bool blue = false;
+            for (int x = left; x < left + 50 && !blue; ++x)
+                blue = qBlue(picture.pixel(x, y)) - qRed(picture.pixel(x, y)) > 100;
+            if (blue) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        return runs;
+    }
+
+    // The digits of the 10-pixel font, with a row of antialiasing.
+    static constexpr int labelRows = 10;
+};
 
 TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
     drawBar(0, 0, 10, 0);
@@ -34,6 +63,22 @@ TEST_F(LayersTest, LabelsShowListPositionsAfterADeletion) {
     EXPECT_EQ(barLabels.texts[0].text, "    1"); // bar number 2
     EXPECT_EQ(barLabels.texts[0].at, TextRasterPosition(scale(), 10, 10, 0));
     EXPECT_EQ(barLabels.texts[0].color, (Color{0, 0, 1, 1}));
+}
+
+TEST_F(LayersTest, SpreadBarNumbersAreAllDrawn) {
+    const std::vector<int> runs = barLabelRuns(5, 10);
+    ASSERT_EQ(runs.size(), 5u);
+    for (const int rows : runs)
+        EXPECT_LE(rows, labelRows);
+}
+
+TEST_F(LayersTest, CrowdedBarNumbersAreThinnedSoThatNoTwoOverlap) {
+    // A few pixels a bar, where a label is more than ten pixels high.
+    const std::vector<int> runs = barLabelRuns(150, 1);
+    EXPECT_GT(runs.size(), 10u);
+    EXPECT_LT(runs.size(), 75u);
+    for (const int rows : runs)
+        EXPECT_LE(rows, labelRows);
 }
 
 TEST_F(LayersTest, GridHasAPointAtEveryVisibleMultiple) {
