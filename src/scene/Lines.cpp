@@ -2,8 +2,6 @@
 
 #include "scene/Spline.h"
 
-#include <array>
-#include <span>
 #include <stdexcept>
 
 namespace korv::scene {
@@ -38,7 +36,7 @@ void Lines::addVertex(const QVector3D& point, const Color& color) {
     if (!vertexColors_.empty())
         vertexColors_.push_back(color);
     vertices_.push_back(point);
-    pointsValid_ = colorsValid_ = false;
+    pathValid_ = false;
     geometryChanged();
 }
 
@@ -47,7 +45,7 @@ void Lines::setVertex(int index, const QVector3D& point) {
     if (vertex == point)
         return;
     vertex = point;
-    pointsValid_ = colorsValid_ = false;
+    pathValid_ = false;
     geometryChanged();
 }
 
@@ -56,7 +54,7 @@ void Lines::clearVertices() {
         return;
     vertices_.clear();
     vertexColors_.clear();
-    pointsValid_ = colorsValid_ = false;
+    pathValid_ = false;
     geometryChanged();
 }
 
@@ -73,7 +71,7 @@ void Lines::setSplineMode(SplineMode mode) {
     if (splineMode_ == mode)
         return;
     splineMode_ = mode;
-    pointsValid_ = colorsValid_ = false;
+    pathValid_ = false;
     geometryChanged();
 }
 
@@ -86,77 +84,54 @@ void Lines::setStipple(std::uint16_t pattern) {
 }
 
 const std::vector<QVector3D>& Lines::path() const {
-    if (!pointsValid_)
-        rebuildPoints();
-    return pathStorage().points;
+    return currentPath().points;
 }
 
 const std::vector<Color>& Lines::pathColors() const {
-    if (!colorsValid_)
-        rebuildColors();
-    return pathStorage().colors;
+    return currentPath().colors;
 }
 
-Lines::Path& Lines::pathStorage() const {
+const Lines::Path& Lines::currentPath() const {
     if (!path_)
         path_ = std::make_unique<Path>();
+    if (!pathValid_)
+        rebuildPath();
     return *path_;
 }
 
-void Lines::rebuildPoints() const {
-    std::vector<QVector3D>& points = pathStorage().points;
+void Lines::rebuildPath() const {
+    auto& [points, colors] = *path_;
     points.clear();
-    pointsValid_ = true;
+    colors.clear();
+    pathValid_ = true;
     const int n = vertexCount();
     if (n < 2)
         return;
     if (splineMode_ == SplineMode::Straight || n < 3) {
         points = vertices_;
-        return;
-    }
-    // The three coordinates, their moments and the solver's work rows share one buffer.
-    const std::size_t size = vertices_.size();
-    std::vector<double> buffer(8 * size);
-    const std::span<double> all(buffer);
-    const std::array<std::span<double>, 3> values{all.subspan(0, size), all.subspan(size, size),
-                                                  all.subspan(2 * size, size)};
-    const std::array<std::span<double>, 3> moments{
-        all.subspan(3 * size, size), all.subspan(4 * size, size), all.subspan(5 * size, size)};
-    const std::span<double> work = all.subspan(6 * size);
-    for (std::size_t v = 0; v < size; ++v)
-        for (int axis = 0; axis < 3; ++axis)
-            values[axis][v] = vertices_[v][axis];
-    for (int axis = 0; axis < 3; ++axis)
-        naturalSplineMoments(values[axis], moments[axis], work);
-    points.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
-    for (int i = 0; i < n - 1; ++i) {
-        for (int k = 0; k < divisionsPerSegment; ++k) {
-            const double f = double(k) / divisionsPerSegment;
-            points.emplace_back(naturalSplineAt(values[0], moments[0], i, f),
-                                naturalSplineAt(values[1], moments[1], i, f),
-                                naturalSplineAt(values[2], moments[2], i, f));
-        }
-    }
-    points.push_back(vertices_.back());
-}
-
-void Lines::rebuildColors() const {
-    std::vector<Color>& colors = pathStorage().colors;
-    colors.clear();
-    colorsValid_ = true;
-    const int n = vertexCount();
-    if (n < 2)
-        return;
-    if (splineMode_ == SplineMode::Straight || n < 3) {
         for (int i = 0; i < n; ++i)
             colors.push_back(vertexColor(i));
         return;
     }
-    colors.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
-    for (int i = 0; i < n - 1; ++i)
-        for (int k = 0; k < divisionsPerSegment; ++k)
-            colors.push_back(
-                blend(vertexColor(i), vertexColor(i + 1), float(double(k) / divisionsPerSegment)));
+    std::vector<double> xs, ys, zs;
+    for (const QVector3D& v : vertices_) {
+        xs.push_back(v.x());
+        ys.push_back(v.y());
+        zs.push_back(v.z());
+    }
+    const auto mx = naturalSplineMoments(xs);
+    const auto my = naturalSplineMoments(ys);
+    const auto mz = naturalSplineMoments(zs);
+    points.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
+    for (int i = 0; i < n - 1; ++i) {
+        for (int k = 0; k < divisionsPerSegment; ++k) {
+            const double f = double(k) / divisionsPerSegment;
+            points.emplace_back(naturalSplineAt(xs, mx, i, f), naturalSplineAt(ys, my, i, f),
+                                naturalSplineAt(zs, mz, i, f));
+            colors.push_back(blend(vertexColor(i), vertexColor(i + 1), float(f)));
+        }
+    }
+    points.push_back(vertices_.back());
     colors.push_back(vertexColor(n - 1));
 }
 

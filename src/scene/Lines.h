@@ -70,9 +70,8 @@ private:
         std::vector<Color> colors;
     };
 
-    Path& pathStorage() const;
-    void rebuildPoints() const;
-    void rebuildColors() const;
+    const Path& currentPath() const;
+    void rebuildPath() const;
 
     std::vector<QVector3D> vertices_;
     // Nearly every line has all its vertices in one colour: the colours are listed one per vertex
@@ -85,10 +84,8 @@ private:
     bool useVertexColors_ = false;
     std::uint16_t stipple_ = 0xFFFF;
 
-    // The points and their colours are made apart, each when first asked for: most lines of a
-    // large model are never drawn, and most of those drawn are drawn in one colour.
-    mutable bool pointsValid_ = false;
-    mutable bool colorsValid_ = false;
+    mutable bool pathValid_ = false;
+    // Made when the path is first asked for: most lines of a large model are never drawn.
     mutable std::unique_ptr<Path> path_;
 };
 

@@ -1,20 +1,16 @@
 #include "scene/Spline.h"
 
-#include <algorithm>
-
 namespace korv::scene {
 
-void naturalSplineMoments(std::span<const double> y, std::span<double> moments,
-                          std::span<double> work) {
+std::vector<double> naturalSplineMoments(const std::vector<double>& y) {
     const int n = static_cast<int>(y.size());
-    std::fill(moments.begin(), moments.end(), 0.0);
+    std::vector<double> m(y.size(), 0.0);
     if (n < 3)
-        return;
+        return m;
     // Thomas algorithm on the unit-spaced system m[i-1] + 4 m[i] + m[i+1] = 6 (y[i+1] - 2 y[i] +
     // y[i-1]) for the inner points.
-    const std::span<double> c = work.first(y.size());
-    const std::span<double> d = work.subspan(y.size(), y.size());
-    c[0] = d[0] = 0.0;
+    std::vector<double> c(y.size(), 0.0);
+    std::vector<double> d(y.size(), 0.0);
     for (int i = 1; i < n - 1; ++i) {
         const double rhs = 6.0 * (y[i + 1] - 2.0 * y[i] + y[i - 1]);
         const double denom = 4.0 - c[i - 1];
@@ -22,10 +18,11 @@ void naturalSplineMoments(std::span<const double> y, std::span<double> moments,
         d[i] = (rhs - d[i - 1]) / denom;
     }
     for (int i = n - 2; i >= 1; --i)
-        moments[i] = d[i] - c[i] * moments[i + 1];
+        m[i] = d[i] - c[i] * m[i + 1];
+    return m;
 }
 
-double naturalSplineAt(std::span<const double> y, std::span<const double> moments, int i,
+double naturalSplineAt(const std::vector<double>& y, const std::vector<double>& moments, int i,
                        double f) {
     const double a = 1.0 - f;
     return a * y[i] + f * y[i + 1] +
