@@ -30,6 +30,8 @@ std::vector<double> DrawDisplacements(const Axis& a, const BarRows& rows, int ki
                                       BarResultLines& lines) {
     const std::vector<double>& d = *rows.displacements;
     std::vector<double> values;
+    values.reserve(std::size_t(rows.n) + 1);
+    lines.finalPosition.reserve(std::size_t(rows.n) + 1);
     for (int p = 0; p <= rows.n; ++p) {
         const double ux = Slot(d, 3 * p + 1);
         const double uy = Slot(d, 3 * p + 2);
@@ -45,6 +47,8 @@ std::vector<double> DrawDiagram(const Axis& a, const BarRows& rows, int kind, do
                                 BarResultLines& lines) {
     const std::vector<double>& e = *rows.efforts;
     std::vector<double> values;
+    values.reserve(std::size_t(rows.n) + 1);
+    lines.diagram.reserve(std::size_t(rows.n) + 1);
     for (int p = 0; p <= rows.n; ++p) {
         const double v = Slot(e, (kind - 1) * rows.m + p + 1);
         lines.diagram.push_back(Vertex(a.x1 + p * a.dx - v * s * (a.y2 - a.y1) / a.L,
@@ -66,6 +70,8 @@ std::vector<double> DrawDiagram(const Axis& a, const BarRows& rows, int kind, do
 // the point's value itself, bit for bit, without the weights' cubic cost per bar.
 void DrawColorLine(const Axis& a, int n, const std::vector<double>& values, const Extremes& range,
                    BarResultLines& lines) {
+    lines.colors.reserve(std::size_t(n) + 1);
+    lines.colorLine.reserve(std::size_t(n) + 1);
     for (int i = 0; i <= n; ++i) {
         double value = values[std::size_t(i)];
         if (std::abs(value) <= Negligible)

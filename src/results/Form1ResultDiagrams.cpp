@@ -44,6 +44,7 @@ void ClearResultLines(TElement& bar) {
 }
 
 void AddVertices(Lines& line, const std::vector<QVector3D>& points) {
+    line.reserveVertices(int(points.size()));
     for (const QVector3D& point : points)
         line.addVertex(point);
 }
@@ -53,6 +54,7 @@ void ShowResultLines(TElement& bar, const BarResultLines& lines) {
     AddVertices(*bar.RWDiagram, lines.diagram);
     AddVertices(*bar.RWDBorderI, lines.borderStart);
     AddVertices(*bar.RWDBorderF, lines.borderEnd);
+    bar.RWColorDiagram->reserveVertices(int(lines.colorLine.size()));
     for (std::size_t i = 0; i < lines.colorLine.size(); ++i) {
         const RampColor& c = lines.colors[i];
         bar.RWColorDiagram->addVertex(lines.colorLine[i],
