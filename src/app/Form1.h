@@ -441,8 +441,8 @@ public:
     // One solver run per named basic load case, then one per combination.
     void CreateFile();
     // The results of basic load case row Index, or of combination Index + 1: FileName is the
-    // member result file; the nodal and support reaction files are read from the exchange folder.
-    // The results of a run, from its files or from the files taken before they were deleted.
+    // member result file; the nodal and support reaction files are read from the exchange folder,
+    // or all three from `taken`, the run's files taken before they were deleted.
     void LoadBasicResults(const QString& FileName, int Index, TakenResultFiles* taken = nullptr);
     void LoadResults(const QString& FileName, int Index, TakenResultFiles* taken = nullptr);
     void Scan();                                    // moves ResultFile past the next section marker
