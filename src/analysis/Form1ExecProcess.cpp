@@ -68,8 +68,9 @@ void TForm1::ExecProcess() {
         ShowModelLayers(*this);
         setEnabled(false);
         ShowProgress(*this, "Preparando Dados...");
-        WordFile();
-        CreateFile();
+        // The report's data part is written while the first solver works: on a large model it
+        // takes about a third of a solver run.
+        CreateFile([this] { WordFile(); });
         ShowProgress(*this, "Preparando Relatório...");
         WordResult();
         progressText->clear();

@@ -16,7 +16,9 @@
 #include <QTextEdit>
 
 #include <exception>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,27 +39,63 @@ void loadResults(TForm1& form, const SolverRun& run, bool lastRun, TakenResultFi
     }
 }
 
-// The results of a run, taken from the exchange folder before its files went, and read while the
-// next run's solver works: on a large model reading them takes about as long as the solving.
+// The results of a run, taken from the exchange folder before its files went.
 struct PendingResults {
     SolverRun run;
     bool lastRun;
     TakenResultFiles files;
 };
 
-void readPending(TForm1& form, std::optional<PendingResults>& pending) {
-    if (!pending)
-        return;
-    PendingResults results = std::move(*pending);
-    pending.reset();
-    loadResults(form, results.run, results.lastRun, &results.files);
+// Work the window has to do anyway, done while a solver works rather than between the runs: on
+// a large model the report's data part, reading a run's results and making the next run's input
+// each take a good part of a solver run. Held work is done in the order it would have been done
+// between the runs, so the report and the errors come out the same.
+class WorkWhileSolving {
+public:
+    explicit WorkWhileSolving(std::function<void()> beforeAnyRun)
+        : beforeAnyRun(std::move(beforeAnyRun)) {}
+
+    void holdResults(PendingResults results) { pending = std::move(results); }
+    void prepareInput(const SolverInput& input) { nextInput.emplace(input); }
+
+    // The input file's bytes for `input`'s run, made ahead when they were.
+    PreparedSolverInput takeInput(const SolverInput& input) {
+        std::optional<PreparedSolverInput> prepared = std::exchange(nextInput, std::nullopt);
+        if (prepared && prepared->run() == input.Run)
+            return std::move(*prepared);
+        return PreparedSolverInput(input);
+    }
+
+    void doBeforeAnyRun() {
+        if (beforeAnyRun)
+            std::exchange(beforeAnyRun, nullptr)();
+    }
+
+    // Everything held so far.
+    void catchUp(TForm1& form) {
+        doBeforeAnyRun();
+        if (!pending)
+            return;
+        PendingResults results = std::move(*pending);
+        pending.reset();
+        loadResults(form, results.run, results.lastRun, &results.files);
+    }
+
+private:
+    std::function<void()> beforeAnyRun;
+    std::optional<PendingResults> pending;
+    std::optional<PreparedSolverInput> nextInput;
+};
+
+SolverInput inputFor(const TForm1& form, const SolverRun& run) {
+    return {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run};
 }
 
 // A solver that refused the model said why: a modelling error that ends the command. One that
 // left no results and no reason died: the program cannot go on. A run that left only some of its
 // files is read at once, as that ends the program too.
 void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
-                 const korv::ExternalProgram& solver, std::optional<PendingResults>& pending) {
+                 const korv::ExternalProgram& solver, WorkWhileSolving& work) {
     const QString members = ExchangeFile(form.StartDir, "esforcos");
     if (!QFile::exists(members)) {
         const QString reason = solver.failureReason();
@@ -68,35 +106,39 @@ void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
     TakenResultFiles files = TakeResultFiles(members, ExchangeFile(form.StartDir, "desnov"),
                                              ExchangeFile(form.StartDir, "fort.22"));
     if (files.complete())
-        pending = PendingResults{run, lastRun, std::move(files)};
+        work.holdResults({run, lastRun, std::move(files)});
     else
         loadResults(form, run, lastRun, nullptr);
 }
 
 // Input file, solver, results. The run's exchange files go at its end, also when an error ends
-// the command in the middle of it; only the fatal end of the program leaves them.
-void runSolver(TForm1& form, const SolverRun& run, bool lastRun,
-               std::optional<PendingResults>& pending) {
+// the command in the middle of it; only the fatal end of the program leaves them. While the
+// solver works, the work held so far is done and the next run's input made.
+void runSolver(TForm1& form, const SolverRun& run, const std::optional<SolverRun>& nextRun,
+               WorkWhileSolving& work) {
     try {
-        WriteSolverInput(
-            {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run});
+        WriteSolverInput(work.takeInput(inputFor(form, run)));
         ShowProgressText(*form.progressText, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {
             const CloseDuringRun closeBox(form, solver);
-            readPending(form, pending);
+            work.catchUp(form);
+            if (nextRun)
+                work.prepareInput(inputFor(form, *nextRun));
             solver.wait();
             closeBox.endIfStopped();
-            takeResults(form, run, lastRun, solver, pending);
+            takeResults(form, run, !nextRun, solver, work);
         } else {
+            // Work due before the runs would have ended the command before this message.
+            work.doBeforeAnyRun();
             korv::showMessage("Erro ao iniciar o programa de processamento!");
-            readPending(form, pending);
+            work.catchUp(form);
         }
     } catch (const std::exception&) {
         DeleteExchangeFiles(form.StartDir);
-        // The run before was over before this one began: its results are read all the same, and
-        // an error of theirs is the one the command ends with.
-        readPending(form, pending);
+        // The work held was due before this run's error: it is done all the same, and an error
+        // of its own is the one the command ends with.
+        work.catchUp(form);
         throw;
     }
     DeleteExchangeFiles(form.StartDir);
@@ -104,16 +146,19 @@ void runSolver(TForm1& form, const SolverRun& run, bool lastRun,
 
 } // namespace
 
-void TForm1::CreateFile() {
+void TForm1::CreateFile(std::function<void()> beforeAnyRun) {
     // The exchange folder stays the current folder from here on; a missing one is not reported.
     QDir::setCurrent(ExchangeFolder(StartDir));
     BasicReactions.clear();
     CombReactions.clear();
-    std::optional<PendingResults> pending;
+    QList<SolverRun> runs;
     for (const int number : loadCases.casesToRun())
-        runSolver(*this, SolverRun::basicLoadCase(number), false, pending);
-    const int combinations = loadCases.combinationCount();
-    for (int k = 1; k <= combinations; ++k)
-        runSolver(*this, SolverRun::combination(k), k == combinations, pending);
-    readPending(*this, pending);
+        runs.append(SolverRun::basicLoadCase(number));
+    for (int k = 1; k <= loadCases.combinationCount(); ++k)
+        runs.append(SolverRun::combination(k));
+    WorkWhileSolving work(std::move(beforeAnyRun));
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        runSolver(*this, runs[i], i + 1 < runs.size() ? std::optional(runs[i + 1]) : std::nullopt,
+                  work);
+    work.catchUp(*this);
 }

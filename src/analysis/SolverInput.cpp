@@ -351,11 +351,29 @@ std::string SolverInputText(const SolverInput& input) {
     return SolverInputWriter(input).text();
 }
 
-void WriteSolverInput(const SolverInput& input, const QString& fileName) {
+PreparedSolverInput::PreparedSolverInput(const SolverInput& input) : forRun(input.Run) {
+    try {
+        bytes = SolverInputText(input);
+    } catch (...) {
+        error = std::current_exception();
+    }
+}
+
+const std::string& PreparedSolverInput::text() const {
+    if (error)
+        std::rethrow_exception(error);
+    return bytes;
+}
+
+void WriteSolverInput(const PreparedSolverInput& input, const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw korv::Error(QStringLiteral("File access denied"));
-    const std::string text = SolverInputText(input);
+    const std::string& text = input.text();
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
         throw korv::Error(QStringLiteral("Disk full"));
+}
+
+void WriteSolverInput(const SolverInput& input, const QString& fileName) {
+    WriteSolverInput(PreparedSolverInput(input), fileName);
 }

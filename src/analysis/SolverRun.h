@@ -11,6 +11,8 @@ struct SolverRun {
 
     static SolverRun basicLoadCase(int caseNumber) { return {Kind::BasicLoadCase, caseNumber}; }
     static SolverRun combination(int number) { return {Kind::Combination, number}; }
+
+    friend bool operator==(const SolverRun&, const SolverRun&) = default;
 };
 
 // The factor texts of the combinations as typed: combination k is row k - 1, its index 0 the

@@ -141,6 +141,54 @@ TEST_F(SolverRunsTest, EachRunsResultsAreTheOnesItLeft) {
     EXPECT_TRUE(leftInExchange().isEmpty());
 }
 
+// Work due before the runs (the report's data part) is done once, whatever the runs meet, and
+// before any run's results add to the report; an error of its own ends the command.
+TEST_F(SolverRunsTest, WorkDueBeforeTheRunsIsDoneOnceBeforeAnyResults) {
+    const QString due = "dados\r";
+    const struct {
+        const char* what;
+        bool solver;
+        QStringList cases;
+        QList<QStringList> combinations;
+        bool fails;
+        int runs; // an error of the work ends the command in the first run
+    } setups[] = {
+        {"two runs", true, {"Permanente"}, {{"1", "1"}}, false, 2},
+        {"no solver to start", false, {"Permanente"}, {}, false, 0},
+        {"no run at all", true, {""}, {}, false, 0},
+        {"its own error", true, {"Permanente", "Vento"}, {}, true, 1},
+    };
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        QFile::remove(exchange("quenoro.exe"));
+        if (setup.solver)
+            solverLeaving({"esforcos", "desnov", "fort.22"});
+        basicLoadCases(setup.cases);
+        combinations(setup.combinations);
+        Form1->Report.clear();
+        const int runsBefore = runs();
+        int done = 0;
+        const auto work = [&] {
+            ++done;
+            Form1->Report.append(due);
+            if (setup.fails)
+                throw korv::Error("sem dados");
+        };
+        if (setup.fails)
+            EXPECT_THROW(Form1->CreateFile(work), korv::Error);
+        else
+            Form1->CreateFile(work);
+        EXPECT_EQ(done, 1);
+        ASSERT_FALSE(Form1->Report.entries().isEmpty());
+        EXPECT_EQ(Form1->Report.entries().first(), due);
+        EXPECT_EQ(Form1->Report.entries().count(due), 1);
+        const int ran = runs() - runsBefore;
+        EXPECT_TRUE(setup.fails ? ran <= setup.runs : ran == setup.runs) << ran << " runs";
+        EXPECT_TRUE(leftInExchange().isEmpty());
+    }
+    EXPECT_EQ(boxTexts(korv::MessageKind::Plain), QStringList{StartFailure});
+}
+
 TEST_F(SolverRunsTest, ReactionsOfAnEarlierCommandAreEmptiedFirst) {
     solverLeaving({"esforcos", "desnov", "fort.22"});
     basicLoadCases({"Permanente"});
