@@ -3,8 +3,14 @@
 #include "LineFields.h"
 #include "SolverError.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
-#include <fstream>
+#include <span>
+#include <utility>
 
 namespace quenoro {
 
@@ -20,7 +26,14 @@ struct Line {
 // The text between two separator lines.
 struct Segment {
     int separatorLine = 0; // the separator that opens it (0 for the text before the first one)
+    std::span<const Line> lines;
+};
+
+// The lines of a file, the separators aside, and the segments they make. The lines are counted
+// before they are kept, so that the millions of a large model's file are stored once.
+struct FileLines {
     std::vector<Line> lines;
+    std::vector<Segment> segments;
 };
 
 enum class Shape { Empty, OneLine, Block };
@@ -53,8 +66,17 @@ enum SegmentIndex {
     Temperatures = 36,
 };
 
-std::vector<Segment> splitSegments(std::string_view text) {
-    std::vector<Segment> segments(1);
+std::size_t lineCount(std::string_view text) {
+    std::size_t count = 1;
+    for (auto end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+        ++count;
+    return count;
+}
+
+FileLines splitSegments(std::string_view text) {
+    FileLines file;
+    file.lines.reserve(lineCount(text));
+    std::vector<std::pair<int, std::size_t>> starts{{0, 0}}; // separator line, first line
     int number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -66,12 +88,18 @@ std::vector<Segment> splitSegments(std::string_view text) {
             line.remove_suffix(1);
         ++number;
         if (line == separator)
-            segments.push_back(Segment{number, {}});
+            starts.emplace_back(number, file.lines.size());
         else
-            segments.back().lines.push_back(Line{line, number});
+            file.lines.push_back(Line{line, number});
         start = end + 1;
     }
-    return segments;
+    starts.emplace_back(0, file.lines.size());
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+        file.segments.push_back(
+            Segment{starts[i].first,
+                    std::span<const Line>(file.lines)
+                        .subspan(starts[i].second, starts[i + 1].second - starts[i].second)});
+    return file;
 }
 
 void checkShape(const std::vector<Segment>& segments) {
@@ -125,7 +153,7 @@ int itemNumber(const LineFields& fields, int previous, int count) {
 
 class Reader {
 public:
-    explicit Reader(std::vector<Segment> parts) : segments(std::move(parts)) {}
+    explicit Reader(FileLines lines) : file(std::move(lines)), segments(file.segments) {}
 
     InputModel read() {
         readHeader();
@@ -144,7 +172,7 @@ public:
 
 private:
     const Line& only(int index) const { return segments[index].lines.front(); }
-    const std::vector<Line>& block(int index) const { return segments[index].lines; }
+    std::span<const Line> block(int index) const { return segments[index].lines; }
 
     void readHeader() {
         const LineFields flag = fieldsOf(only(AnalysisFlag));
@@ -342,7 +370,8 @@ private:
                        "o ponto " + std::to_string(k + 1) + " não pertence a nenhum elemento");
     }
 
-    std::vector<Segment> segments;
+    const FileLines file; // the spans of its segments stay where they are when it moves
+    const std::vector<Segment>& segments;
     InputModel model;
     int nodeCount = 0;
     int elementCount = 0;
@@ -352,23 +381,49 @@ private:
 } // namespace
 
 InputModel parseInputFile(std::string_view text) {
-    std::vector<Segment> segments = splitSegments(text);
-    checkShape(segments);
-    return Reader(std::move(segments)).read();
+    FileLines file = splitSegments(text);
+    checkShape(file.segments);
+    return Reader(std::move(file)).read();
 }
 
+namespace {
+
+// A file mapped rather than read: a large model's file is tens of megabytes, which the page
+// cache holds already, and fresh memory to copy them into is slow to come by.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path) {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            throw SolverError("Não foi possível abrir " + path);
+        struct stat status {};
+        const bool measured = fstat(file, &status) == 0;
+        size = measured ? static_cast<std::size_t>(status.st_size) : 0;
+        if (size > 0)
+            address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+        ::close(file);
+        if (!measured || address == MAP_FAILED)
+            throw SolverError("Não foi possível ler " + path);
+    }
+    ~MappedFile() {
+        if (size > 0)
+            munmap(address, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view text() const { return {static_cast<const char*>(address), size}; }
+
+private:
+    void* address = nullptr;
+    std::size_t size = 0;
+};
+
+} // namespace
+
 InputModel readInputFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
-        throw SolverError("Não foi possível abrir " + path);
-    const std::streamoff size = file.tellg();
-    if (size < 0)
-        throw SolverError("Não foi possível ler " + path);
-    std::string content(static_cast<std::size_t>(size), '\0');
-    file.seekg(0);
-    if (!file.read(content.data(), static_cast<std::streamsize>(content.size())))
-        throw SolverError("Não foi possível ler " + path);
-    return parseInputFile(content);
+    const MappedFile file(path);
+    return parseInputFile(file.text());
 }
 
 } // namespace quenoro

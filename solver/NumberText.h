@@ -1,13 +1,17 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
 
 namespace quenoro {
 
-// Appends the shortest text that reads back as exactly `value`: "." as decimal point, an
+// The longest text writeNumber makes ("-2.2250738585072014e-308") and that of writeInteger.
+constexpr std::size_t numberRoom = 24;
+constexpr std::size_t integerRoom = 20;
+
+// Writes at `out` the shortest text that reads back as exactly `value`: "." as decimal point, an
 // exponent ("e" and its digits, with "-" when negative, never "+") only where it is shorter.
-// The value must be finite.
-void appendNumber(std::string& out, double value);
-void appendInteger(std::string& out, long long value);
+// The value must be finite. Both return the end of the text; `out` has room for it.
+char* writeNumber(char* out, double value);
+char* writeInteger(char* out, long long value);
 
 } // namespace quenoro

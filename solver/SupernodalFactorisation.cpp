@@ -18,24 +18,39 @@ void keepBlasOnOneThread() {
         set(1);
 }
 
+// CHOLMOD opens a parallel region for each supernode, tens of thousands in a large frame, whose
+// work is a few hundred entries: their threads cost more than they share, and once woken they
+// spin between the regions on processors that the program that started this one is using. So
+// its regions run on the calling thread alone.
+class SerialRegions {
+public:
+    SerialRegions() : levels(omp_get_max_active_levels()) { omp_set_max_active_levels(0); }
+    ~SerialRegions() { omp_set_max_active_levels(levels); }
+    SerialRegions(const SerialRegions&) = delete;
+    SerialRegions& operator=(const SerialRegions&) = delete;
+
+private:
+    int levels;
+};
+
 } // namespace
 
 SupernodalFactorisation::SupernodalFactorisation() {
     keepBlasOnOneThread();
-    // CHOLMOD runs its loops on a fixed number of threads; on a busy machine they wait for one
-    // another far longer than they work. Let the runtime fit them to the processors left free.
-    omp_set_dynamic(1);
 }
 
 void SupernodalFactorisation::analyse(const SparseMatrix& matrix) {
     empty = matrix.cols() == 0;
-    if (!empty)
+    if (!empty) {
+        const SerialRegions serial;
         llt.analyzePattern(matrix);
+    }
 }
 
 bool SupernodalFactorisation::factorise(const SparseMatrix& matrix) {
     if (empty)
         return true;
+    const SerialRegions serial;
     llt.factorize(matrix);
     return llt.info() == Eigen::Success;
 }

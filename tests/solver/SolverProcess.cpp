@@ -1,6 +1,7 @@
 #include "SolverProcess.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,15 +37,29 @@ public:
     fs::path path;
 };
 
+// Keeps the calling process to the processor it is running on.
+bool keepToOneProcessor() {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    const int processor = sched_getcpu();
+    if (processor < 0)
+        return false;
+    CPU_SET(processor, &one);
+    return sched_setaffinity(0, sizeof one, &one) == 0;
+}
+
 // Runs the solver with `folder` as its working directory; standard error goes to `errorFile`.
 // Leaves its largest resident size in `peakKilobytes`.
-int runIn(const fs::path& folder, const fs::path& errorFile, long& peakKilobytes) {
+int runIn(const fs::path& folder, const fs::path& errorFile, Processors processors,
+          long& peakKilobytes) {
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start the solver");
     if (child == 0) {
         const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (error < 0 || dup2(error, 2) < 0 || chdir(folder.c_str()) != 0)
+            _exit(127);
+        if (processors == Processors::One && !keepToOneProcessor())
             _exit(127);
         execl(QUENORO_EXE, "quenoro.exe", static_cast<char*>(nullptr));
         _exit(127);
@@ -66,7 +81,8 @@ std::string fileText(const fs::path& path) {
 
 } // namespace
 
-SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                             Processors processors) {
     TemporaryFolder folder;
     for (const auto& [name, content] : files)
         std::ofstream(folder.path / name, std::ios::binary) << content;
@@ -74,7 +90,7 @@ SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::strin
     const fs::path errorFile = errors.path / "stderr";
 
     SolverRun run;
-    run.exitCode = runIn(folder.path, errorFile, run.peakKilobytes);
+    run.exitCode = runIn(folder.path, errorFile, processors, run.peakKilobytes);
     run.errorText = fileText(errorFile);
     for (const auto& entry : fs::directory_iterator(folder.path))
         if (entry.path().filename() != "default.lib")
@@ -88,8 +104,8 @@ SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::strin
     return run;
 }
 
-SolverRun runSolver(const std::string& inputText) {
-    return runSolverWithFiles({{"default.lib", inputText}});
+SolverRun runSolver(const std::string& inputText, Processors processors) {
+    return runSolverWithFiles({{"default.lib", inputText}}, processors);
 }
 
 } // namespace quenoro::test

@@ -18,13 +18,17 @@ struct SolverRun {
     std::map<std::string, std::string> resultTexts; // the result files present, by name
 };
 
-SolverRun runSolver(const std::string& inputText);
-inline SolverRun runSolver(const TestModel& model) {
-    return runSolver(defaultLibText(model));
+// Where the solver may run: on the processors this process has, or on one of them only.
+enum class Processors { All, One };
+
+SolverRun runSolver(const std::string& inputText, Processors processors = Processors::All);
+inline SolverRun runSolver(const TestModel& model, Processors processors = Processors::All) {
+    return runSolver(defaultLibText(model), processors);
 }
 
 // A run with the given files already in the folder (name, content) and no input file unless
 // one of them is "default.lib".
-SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files);
+SolverRun runSolverWithFiles(const std::vector<std::pair<std::string, std::string>>& files,
+                             Processors processors = Processors::All);
 
 } // namespace quenoro::test
