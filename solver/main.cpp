@@ -3,16 +3,16 @@
 // or, when it cannot, no result file, one line in Portuguese on standard error (UTF-8) and exit
 // code 1.
 
-#include "HugePages.h"
 #include "Run.h"
 #include "SolverError.h"
+#include "StartSettings.h"
 
 #include <exception>
 #include <iostream>
 #include <new>
 
 int main(int, char** argv) {
-    quenoro::restartWithHugePages(argv);
+    quenoro::restartWithStartSettings(argv);
     try {
         quenoro::runAnalysis("");
         return 0;

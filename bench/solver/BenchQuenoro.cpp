@@ -3,9 +3,9 @@
 // same code). Run by hand: bench_quenoro [largest bar count, default 300000] [runs, default 3].
 // Wall time and peak memory are the medians of the runs; one line per frame.
 
-#include "HugePages.h"
 #include "RectangularFrame.h"
 #include "Run.h"
+#include "StartSettings.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -135,7 +135,7 @@ void benchmark(const fs::path& folder, int bars, bool nonlinear, int runs) {
 
 int main(int argc, char** argv) {
     // The phases are timed in children of this process: they run as the solver does.
-    quenoro::restartWithHugePages(argv);
+    quenoro::restartWithStartSettings(argv);
     const int largest = argc > 1 ? std::atoi(argv[1]) : 300000;
     const int runs = std::max(1, argc > 2 ? std::atoi(argv[2]) : 3);
     std::string pattern = (fs::temp_directory_path() / "bench-quenoro-XXXXXX").string();
