@@ -15,11 +15,9 @@ constexpr int slotsPerThread = 2;
 
 } // namespace
 
-OrderedBlocks::OrderedBlocks(int threads, std::size_t blockSize) : threads(std::max(1, threads)) {
-    slots.resize(static_cast<std::size_t>(this->threads) * slotsPerThread);
-    for (Slot& slot : slots)
-        slot.text = TextLines(blockSize);
-}
+OrderedBlocks::OrderedBlocks(int threads, std::size_t blockSize)
+    : threads(std::max(1, threads)), blockSize(blockSize),
+      slots(static_cast<std::size_t>(this->threads) * slotsPerThread) {}
 
 void OrderedBlocks::run(int count, const Make& make, const Take& take) {
     const int slotCount = static_cast<int>(slots.size());
@@ -65,6 +63,7 @@ void OrderedBlocks::run(int count, const Make& make, const Take& take) {
             slot.failure = nullptr;
             try {
                 slot.text.clear();
+                slot.text.reserve(blockSize);
                 make(block, slot.text);
             } catch (...) {
                 slot.failure = std::current_exception();

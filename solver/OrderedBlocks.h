@@ -16,7 +16,8 @@ namespace quenoro {
 // processor that the one it waits for needs.
 class OrderedBlocks {
 public:
-    // `blockSize`: the characters a block is expected to take, a guess that saves growing.
+    // `blockSize`: the characters a block is expected to take, a guess that saves growing. The
+    // room for a block is taken when a block first needs it.
     OrderedBlocks(int threads, std::size_t blockSize);
 
     using Make = std::function<void(int block, TextLines& text)>;
@@ -33,6 +34,7 @@ private:
         std::exception_ptr failure;
     };
     int threads;
+    std::size_t blockSize;
     std::vector<Slot> slots;
 };
 

@@ -57,8 +57,8 @@ void writeForces(ResultWriter& w, const ResultTables& t, const char* marker, con
     writePoints(w, t, [value](TextLines& out, const BarPoint& point) { out.number(point.*value); });
 }
 
-void writeMemberResults(const std::string& path, const ResultTables& t) {
-    ResultWriter w(path);
+void writeMemberResults(const std::string& path, const ResultTables& t, OrderedBlocks& blocks) {
+    ResultWriter w(path, blocks);
     w.lines().line("# quenoro member results: solver nodes, bars");
     w.lines().integer(t.fileNodeCount).integer(t.elementCount).endLine();
     w.lines().line("# displacements: bar point x/L ux uy rz");
@@ -74,8 +74,8 @@ void writeMemberResults(const std::string& path, const ResultTables& t) {
     w.close();
 }
 
-void writeNodalResults(const std::string& path, const ResultTables& t) {
-    ResultWriter w(path);
+void writeNodalResults(const std::string& path, const ResultTables& t, OrderedBlocks& blocks) {
+    ResultWriter w(path, blocks);
     w.lines().line("# quenoro nodal displacements");
     w.lines().integer(t.fileNodeCount).line(" nodes");
     w.lines().line("# node x y dx dy rz");
@@ -87,8 +87,8 @@ void writeNodalResults(const std::string& path, const ResultTables& t) {
     w.close();
 }
 
-void writeReactions(const std::string& path, const ResultTables& t) {
-    ResultWriter w(path);
+void writeReactions(const std::string& path, const ResultTables& t, OrderedBlocks& blocks) {
+    ResultWriter w(path, blocks);
     w.table(static_cast<int>(t.reactions.size()), 1, [&t](TextLines& out, int i) {
         const Reaction& r = t.reactions[i];
         out.integer(r.node + 1).number(r.value[0]).number(r.value[1]).number(r.value[2]);
@@ -110,9 +110,10 @@ void writeResultFiles(const std::string& folder, const ResultTables& t) {
         temporaries.push_back(finals.back() + ".tmp");
     }
     try {
-        writeMemberResults(temporaries[0], t);
-        writeNodalResults(temporaries[1], t);
-        writeReactions(temporaries[2], t);
+        OrderedBlocks blocks = resultBlocks();
+        writeMemberResults(temporaries[0], t, blocks);
+        writeNodalResults(temporaries[1], t, blocks);
+        writeReactions(temporaries[2], t, blocks);
         // The member results last: their presence is what tells the caller the run ended.
         for (int i : {2, 1, 0})
             if (std::rename(temporaries[i].c_str(), finals[i].c_str()) != 0)

@@ -29,8 +29,12 @@ int processorCount() {
 
 } // namespace
 
-ResultWriter::ResultWriter(std::string name)
-    : path(std::move(name)), blocks(processorCount(), linesPerBlock * longestLine) {
+OrderedBlocks resultBlocks() {
+    return OrderedBlocks(processorCount(), linesPerBlock * longestLine);
+}
+
+ResultWriter::ResultWriter(std::string name, OrderedBlocks& blocks)
+    : path(std::move(name)), blocks(blocks) {
     file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (file < 0)
         throw SolverError("Não foi possível criar " + path);

@@ -8,11 +8,15 @@
 
 namespace quenoro {
 
+// The blocks in which result files' tables are made into text: one for every processor, so
+// that a run's files share the room that the blocks take.
+OrderedBlocks resultBlocks();
+
 // One result file, written from the start. Its long tables are made into text on every
 // processor at once, a block of records at a time on each, and written in their order.
 class ResultWriter {
 public:
-    explicit ResultWriter(std::string path);
+    ResultWriter(std::string path, OrderedBlocks& blocks);
     ~ResultWriter();
     ResultWriter(const ResultWriter&) = delete;
     ResultWriter& operator=(const ResultWriter&) = delete;
@@ -32,7 +36,7 @@ private:
     std::string path;
     int file = -1;
     TextLines pending;
-    OrderedBlocks blocks;
+    OrderedBlocks& blocks;
 };
 
 } // namespace quenoro

@@ -12,9 +12,6 @@ namespace quenoro {
 // first: the result files are hundreds of megabytes of this text.
 class TextLines {
 public:
-    TextLines() = default;
-    explicit TextLines(std::size_t capacity) { grow(capacity); }
-
     TextLines& integer(long long value) {
         close(writeInteger(field(integerRoom), value));
         return *this;
@@ -39,6 +36,10 @@ public:
     }
 
     std::string_view text() const { return {store.get(), used}; }
+    void reserve(std::size_t size) {
+        if (capacity < size)
+            grow(size - used);
+    }
     void clear() {
         used = 0;
         lineOpen = false;
