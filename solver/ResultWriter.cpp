@@ -19,18 +19,19 @@ namespace {
 constexpr int linesPerBlock = 4096;
 constexpr std::size_t longestLine = 96; // a bar point's displacements, nearly
 
-// The processors this process may run on.
-int processorCount() {
+// The processors this process may run on but one, which the program that started it uses
+// meanwhile: it reads the results of the run before this one.
+int threadCount() {
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) != 0)
         return 1;
-    return std::max(1, CPU_COUNT(&set));
+    return std::max(1, CPU_COUNT(&set) - 1);
 }
 
 } // namespace
 
 OrderedBlocks resultBlocks() {
-    return OrderedBlocks(processorCount(), linesPerBlock * longestLine);
+    return OrderedBlocks(threadCount(), linesPerBlock * longestLine);
 }
 
 ResultWriter::ResultWriter(std::string name, OrderedBlocks& blocks)

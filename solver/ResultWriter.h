@@ -8,12 +8,12 @@
 
 namespace quenoro {
 
-// The blocks in which result files' tables are made into text: one for every processor, so
-// that a run's files share the room that the blocks take.
+// The blocks in which result files' tables are made into text, shared by a run's files so that
+// they take their room once.
 OrderedBlocks resultBlocks();
 
-// One result file, written from the start. Its long tables are made into text on every
-// processor at once, a block of records at a time on each, and written in their order.
+// One result file, written from the start. Its long tables are made into text on several
+// processors at once, a block of records at a time on each, and written in their order.
 class ResultWriter {
 public:
     ResultWriter(std::string path, OrderedBlocks& blocks);
