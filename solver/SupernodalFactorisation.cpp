@@ -1,7 +1,17 @@
 #include "SupernodalFactorisation.h"
 
 #include <dlfcn.h>
-#include <omp.h>
+
+// CHOLMOD opens an OpenMP parallel region for each supernode, tens of thousands in a large frame,
+// each with a few hundred entries of work: a team of threads costs more than it shares, its
+// threads spin between the regions on processors that the program that started this one is
+// using, and even a team of one costs the runtime a system call. This program runs no OpenMP
+// code of its own, so it takes the runtime's entry to a parallel region and runs every region on
+// the calling thread, as the only member of its team; the runtime's queries answer so outside a
+// region. Defined here, beside its only user, it is linked wherever the factorisation is.
+extern "C" void GOMP_parallel(void (*region)(void*), void* data, unsigned, unsigned) {
+    region(data);
+}
 
 namespace quenoro {
 
@@ -18,21 +28,6 @@ void keepBlasOnOneThread() {
         set(1);
 }
 
-// CHOLMOD opens a parallel region for each supernode, tens of thousands in a large frame, whose
-// work is a few hundred entries: their threads cost more than they share, and once woken they
-// spin between the regions on processors that the program that started this one is using. So
-// its regions run on the calling thread alone.
-class SerialRegions {
-public:
-    SerialRegions() : levels(omp_get_max_active_levels()) { omp_set_max_active_levels(0); }
-    ~SerialRegions() { omp_set_max_active_levels(levels); }
-    SerialRegions(const SerialRegions&) = delete;
-    SerialRegions& operator=(const SerialRegions&) = delete;
-
-private:
-    int levels;
-};
-
 } // namespace
 
 SupernodalFactorisation::SupernodalFactorisation() {
@@ -41,16 +36,13 @@ SupernodalFactorisation::SupernodalFactorisation() {
 
 void SupernodalFactorisation::analyse(const SparseMatrix& matrix) {
     empty = matrix.cols() == 0;
-    if (!empty) {
-        const SerialRegions serial;
+    if (!empty)
         llt.analyzePattern(matrix);
-    }
 }
 
 bool SupernodalFactorisation::factorise(const SparseMatrix& matrix) {
     if (empty)
         return true;
-    const SerialRegions serial;
     llt.factorize(matrix);
     return llt.info() == Eigen::Success;
 }
