@@ -153,7 +153,7 @@ int itemNumber(const LineFields& fields, int previous, int count) {
 
 class Reader {
 public:
-    explicit Reader(FileLines lines) : file(std::move(lines)), segments(file.segments) {}
+    explicit Reader(FileLines lines) : file(std::move(lines)) {}
 
     InputModel read() {
         readHeader();
@@ -171,8 +171,8 @@ public:
     }
 
 private:
-    const Line& only(int index) const { return segments[index].lines.front(); }
-    std::span<const Line> block(int index) const { return segments[index].lines; }
+    const Line& only(int index) const { return file.segments[index].lines.front(); }
+    std::span<const Line> block(int index) const { return file.segments[index].lines; }
 
     void readHeader() {
         const LineFields flag = fieldsOf(only(AnalysisFlag));
@@ -197,7 +197,7 @@ private:
 
     // The counts of the header size nothing before the blocks have shown that many lines.
     void readKinds() {
-        checkLineCount(segments[Kinds], elementCount, "tipo de elemento");
+        checkLineCount(file.segments[Kinds], elementCount, "tipo de elemento");
         model.elements.resize(elementCount);
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Kinds)[e]);
@@ -211,7 +211,7 @@ private:
     }
 
     void readConnectivity() {
-        checkLineCount(segments[Connectivity], elementCount, "conectividade");
+        checkLineCount(file.segments[Connectivity], elementCount, "conectividade");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Connectivity)[e]);
             InputElement& element = model.elements[e];
@@ -230,7 +230,7 @@ private:
     }
 
     void readHinges() {
-        checkLineCount(segments[Hinges], elementCount, "rótulas");
+        checkLineCount(file.segments[Hinges], elementCount, "rótulas");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields fields = fieldsOf(block(Hinges)[e]);
             fields.expectCount(3);
@@ -241,7 +241,7 @@ private:
     }
 
     void readCoordinates() {
-        checkLineCount(segments[Coordinates], nodeCount, "coordenadas");
+        checkLineCount(file.segments[Coordinates], nodeCount, "coordenadas");
         model.nodes.resize(nodeCount);
         for (int k = 0; k < nodeCount; ++k) {
             const LineFields fields = fieldsOf(block(Coordinates)[k]);
@@ -255,7 +255,7 @@ private:
     // "<element><blanks><modulus>,0,<height>,<area>,<centroid>,<inertia>,0,0": the element
     // number and the modulus share the first field, parted by the modulus' leading blanks.
     void readProperties() {
-        checkAtMost(segments[PropertyLines], elementCount, "propriedades");
+        checkAtMost(file.segments[PropertyLines], elementCount, "propriedades");
         int previous = 0;
         for (const Line& line : block(PropertyLines)) {
             const LineFields fields = fieldsOf(line);
@@ -296,9 +296,9 @@ private:
     }
 
     void readNodeBlocks() {
-        checkLineCount(segments[Restraints], modelNodeCount, "restrições");
-        checkLineCount(segments[Settlements], modelNodeCount, "recalques");
-        checkLineCount(segments[NodalLoads], modelNodeCount, "cargas nodais");
+        checkLineCount(file.segments[Restraints], modelNodeCount, "restrições");
+        checkLineCount(file.segments[Settlements], modelNodeCount, "recalques");
+        checkLineCount(file.segments[NodalLoads], modelNodeCount, "cargas nodais");
         for (int k = 0; k < modelNodeCount; ++k) {
             InputSupport& support = model.modelNodes[k];
             const LineFields restraints = fieldsOf(block(Restraints)[k]);
@@ -317,8 +317,8 @@ private:
     }
 
     void readElementLoads() {
-        checkLineCount(segments[GlobalLoads], elementCount, "cargas globais");
-        checkLineCount(segments[LocalLoads], elementCount, "cargas locais");
+        checkLineCount(file.segments[GlobalLoads], elementCount, "cargas globais");
+        checkLineCount(file.segments[LocalLoads], elementCount, "cargas locais");
         for (int e = 0; e < elementCount; ++e) {
             const LineFields global = fieldsOf(block(GlobalLoads)[e]);
             const LineFields local = fieldsOf(block(LocalLoads)[e]);
@@ -333,7 +333,7 @@ private:
     }
 
     void readTemperatures() {
-        checkAtMost(segments[Temperatures], elementCount, "temperatura");
+        checkAtMost(file.segments[Temperatures], elementCount, "temperatura");
         int previous = 0;
         for (const Line& line : block(Temperatures)) {
             const LineFields fields = fieldsOf(line);
@@ -371,7 +371,6 @@ private:
     }
 
     const FileLines file; // the spans of its segments stay where they are when it moves
-    const std::vector<Segment>& segments;
     InputModel model;
     int nodeCount = 0;
     int elementCount = 0;

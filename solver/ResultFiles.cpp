@@ -23,10 +23,8 @@ constexpr int pointsPerBar = segmentsPerBar + 1;
 class PointFields {
 public:
     PointFields() {
-        for (int p = 0; p < pointsPerBar; ++p) {
-            TextLines& t = text[p];
-            t.integer(p + 1).number(static_cast<double>(p) / segmentsPerBar);
-        }
+        for (int p = 0; p < pointsPerBar; ++p)
+            text[p].integer(p + 1).number(static_cast<double>(p) / segmentsPerBar);
     }
     void write(TextLines& out, std::string_view bar, int point) const {
         out.fields(bar).fields(text[point].text());
