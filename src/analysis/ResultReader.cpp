@@ -1,5 +1,7 @@
 #include "analysis/ResultReader.h"
 
+#include "analysis/ResultExtremes.h"
+#include "analysis/ResultFileIndex.h"
 #include "model/Element.h"
 #include "platform/Error.h"
 #include "platform/ReportFormat.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 namespace {
 
@@ -17,6 +20,9 @@ constexpr double ForceThreshold = 1e-12;
 constexpr int EffortExtSlots = 8;
 constexpr int FirstEffortExtSlots = 9;
 constexpr int DispExtSlots = 7;
+constexpr int MaxThreads = 8;
+// The sections of the member file after the three force sections N, V and M.
+constexpr int Displacements = 3;
 
 // The arrays of one series.
 struct Series {
@@ -46,29 +52,14 @@ int pointCount(double segments) {
     return int(float(points));
 }
 
-// A force value updates the pair of slots (maximum, maximum + 1). Values this close to zero are
-// numerical noise, except at the first point, which starts the pair.
-void updateForceExtremes(std::vector<double>& row, int slot, double value, bool first) {
+// Force values this close to zero are numerical noise, except at a section's first point, which
+// starts the pair.
+void takeForce(Extremes& extremes, double value, bool first) {
     const bool significant = std::fabs(value) > ForceThreshold;
-    if (first) {
-        row[slot] = row[slot + 1] = significant ? value : 0.0;
-        return;
-    }
-    if (!significant)
-        return;
-    row[slot] = std::max(row[slot], value);
-    row[slot + 1] = std::min(row[slot + 1], value);
-}
-
-void updateDispExtremes(std::vector<double>& row, int slot, double value, bool first) {
-    if (first) {
-        row[slot] = row[slot + 1] = value;
-        return;
-    }
-    if (value > row[slot])
-        row[slot] = value;
-    if (value < row[slot + 1])
-        row[slot + 1] = value;
+    if (first)
+        extremes.take(significant ? value : 0.0);
+    else if (significant)
+        extremes.take(value);
 }
 
 // The result file ended before its sections were complete.
@@ -111,9 +102,7 @@ public:
         startCase();
         // Both passes over the member file read the one copy taken from the disk.
         korv::TextFileReader& members = open(rc.MemberFile, &TakenResultFiles::Members);
-        readMemberForces(members);
-        members.restart();
-        readMemberDisplacements(members);
+        readMembers(members);
         close();
         if (rc.ReportSwitch)
             add("\r", "   Nó        Desl. X         Desl.Y          Rot.Z\r");
@@ -196,49 +185,80 @@ private:
         if (!ScanToMarker(in))
             incomplete(current);
     }
+    // Past the next marker line, found in the index as the reader would find it line by line.
+    void section(korv::TextFileReader& in, const ResultFileIndex& index) const {
+        const LinePlace* marker = index.markerFrom(in.offset());
+        if (!marker)
+            incomplete(current);
+        in.seek(marker->offset);
+        in.skipLine();
+    }
 
-    // First pass: the header, the segment counts and the internal forces. The arrays are sized
-    // from the counts only once the file has shown that it holds their records.
-    void readMemberForces(korv::TextFileReader& in) {
-        section(in);
+    // A thread is started for a megabyte of text at least: for less, starting it costs more than
+    // it saves.
+    int threadsFor(qsizetype bytes) const {
+        if (rc.Threads > 0)
+            return rc.Threads;
+        const int cores = std::clamp(int(std::thread::hardware_concurrency()), 1, MaxThreads);
+        return int(std::clamp<qsizetype>(bytes >> 20, 1, cores));
+    }
+
+    // The header, the segment counts, then the internal forces and the displacements along the
+    // bars; the arrays are sized from the counts only once the file has shown that it holds their
+    // records. The sections are read in parts on several threads when the file allows it, and
+    // else in file order as the first reading of the file; either way they store the same.
+    void readMembers(korv::TextFileReader& in) {
+        threads = threadsFor(in.bytes().size());
+        const int parts = threads > 1 ? 4 * threads : 1;
+        const ResultFileIndex index = IndexResultFile(in.bytes(), parts, threads);
+        readCounts(in, index);
+        if (exceedsRest(in, records(), 3 * 4))
+            incomplete(current);
+        sizeRows();
+        if (threads > 1 && readInParts(in, index))
+            return;
+        sizeRows();
+        readInOrder(in, index);
+    }
+
+    void readCounts(korv::TextFileReader& in, const ResultFileIndex& index) {
+        section(in, index);
         nodeCount = std::max(0, integer(in));
         const int elements = std::max(0, integer(in));
         in.skipLine();
 
-        section(in);
-        section(in);
-        std::vector<double> segments;
-        qint64 allPoints = 0;
+        section(in, index);
+        section(in, index);
         for (int bar = 0; bar < elements; ++bar) {
             integer(in);
             segments.push_back(number(in));
             in.skipLine();
             points.push_back(pointCount(segments.back()));
+            firstRecords.push_back(records());
             allPoints += points.back();
-        }
-        // Sections N, V and M: four numbers per point.
-        if (exceedsRest(in, allPoints, 3 * 4))
-            incomplete(current);
-        resizeBars(elements);
-        for (int bar = 0; bar < elements; ++bar) {
-            const std::size_t slotCount = 3 * std::size_t(points[bar]) + 1;
-            series.DispAlong[bar][rc.Index].assign(slotCount, 0.0);
-            series.EffortAlong[bar][rc.Index].assign(slotCount, 0.0);
-            series.EffortAlong[bar][rc.Index][0] = segments[bar];
-        }
-        for (int force = 0; force < 3; ++force) {
-            section(in);
-            in.skipLine();
-            readForceSection(in, force);
         }
     }
 
-    void resizeBars(int elements) {
-        for (ResultTable* table : {&series.EffortAlong, &series.DispAlong}) {
+    // The records of each section: one per point of every bar.
+    qint64 records() const { return allPoints; }
+
+    void sizeRows() {
+        const int elements = int(points.size());
+        for (ResultTable* table : {&series.EffortAlong, &series.DispAlong})
             table->resize(elements);
-            for (ResultRows& bar : *table)
-                bar.resize(caseCount);
-        }
+        // A large model's rows are many megabytes, touched first here: on the threads, at once.
+        const int parts = threads;
+        RunJobs(parts, threads, [&](int part) {
+            for (int bar = elements * qint64(part) / parts;
+                 bar < elements * qint64(part + 1) / parts; ++bar) {
+                const std::size_t slotCount = 3 * std::size_t(points[bar]) + 1;
+                for (ResultTable* table : {&series.EffortAlong, &series.DispAlong}) {
+                    (*table)[bar].resize(caseCount);
+                    (*table)[bar][rc.Index].assign(slotCount, 0.0);
+                }
+                series.EffortAlong[bar][rc.Index][0] = segments[bar];
+            }
+        });
     }
 
     void resizeReactions() {
@@ -250,20 +270,151 @@ private:
         }
     }
 
-    // Section `force` 0, 1, 2: N, V, M, each a record of three skipped numbers and the value
-    // per point. The file's shear is dM/dx; the store keeps it with the other sign.
-    void readForceSection(korv::TextFileReader& in, int force) {
-        std::vector<double>& extremes = series.EffortExt[rc.Index];
-        bool first = true;
-        for (std::size_t bar = 0; bar < points.size(); ++bar) {
-            std::vector<double>& row = series.EffortAlong[bar][rc.Index];
-            for (int p = 1; p <= points[bar]; ++p) {
+    void readInOrder(korv::TextFileReader& in, const ResultFileIndex& index) {
+        for (int force = 0; force < 3; ++force) {
+            section(in, index);
+            in.skipLine();
+            Extremes extremes[3];
+            readRecords(in, force, 0, records(), extremes);
+            storeExtremes(force, extremes);
+        }
+        in.restart();
+        section(in, index);
+        section(in, index);
+        Extremes extremes[3];
+        readRecords(in, Displacements, 0, records(), extremes);
+        storeExtremes(Displacements, extremes);
+    }
+
+    // A part of a section: `count` records from record `first` on, from `start` to `end`, or to
+    // wherever the records end when `end` is negative.
+    struct Part {
+        int section = 0;
+        qsizetype start = 0;
+        qint64 first = 0;
+        qint64 count = 0;
+        qsizetype end = -1;
+    };
+    struct PartRead {
+        Extremes extremes[3];
+        bool clean = false;
+    };
+
+    // Each section starts where the reading in file order would find it once every section
+    // before it was clean, and is cut where the index cuts the file, a record a line: a part is
+    // clean when its records end at the next part's start without a fault. Only when all parts
+    // and the nodal displacements are clean does this stand for the reading in file order.
+    bool readInParts(korv::TextFileReader& in, const ResultFileIndex& index) {
+        std::vector<Part> parts;
+        qsizetype after = in.offset();
+        for (int force = 0; force < 3; ++force) {
+            const LinePlace* marker = index.markerFrom(after);
+            if (!marker)
+                return false;
+            const LinePlace start = LinesAfter(in.bytes(), *marker, 2);
+            cutSection(parts, force, start, index, in.bytes().size());
+            after = start.offset;
+        }
+        const LinePlace* header = index.markerFrom(0);
+        const LinePlace* displacements =
+            header ? index.markerFrom(LinesAfter(in.bytes(), *header, 1).offset) : nullptr;
+        if (!displacements)
+            return false;
+        cutSection(parts, Displacements, LinesAfter(in.bytes(), *displacements, 1), index,
+                   in.bytes().size());
+
+        std::vector<PartRead> reads(parts.size());
+        RunJobs(int(parts.size()) + 1, threads, [&](int job) {
+            if (job == 0)
+                readNodalAside();
+            else
+                reads[job - 1] = readPart(in.bytes(), parts[job - 1]);
+        });
+        if (!std::all_of(reads.begin(), reads.end(),
+                         [](const PartRead& read) { return read.clean; }))
+            return false;
+        for (int section : {0, 1, 2, Displacements}) {
+            Extremes extremes[3];
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                if (parts[k].section == section)
+                    for (int value = 0; value < 3; ++value)
+                        extremes[value].join(reads[k].extremes[value]);
+            storeExtremes(section, extremes);
+        }
+        return true;
+    }
+
+    void cutSection(std::vector<Part>& parts, int section, LinePlace start,
+                    const ResultFileIndex& index, qsizetype fileSize) const {
+        const LinePlace* next = index.markerFrom(start.offset);
+        const qsizetype end = next ? next->offset : fileSize;
+        qsizetype from = start.offset;
+        qint64 first = 0;
+        for (const LinePlace& cut : index.cuts) {
+            if (cut.offset <= start.offset || cut.offset >= end)
+                continue;
+            const qint64 record = cut.line - start.line;
+            if (record >= records())
+                break;
+            parts.push_back({section, from, first, record - first, cut.offset});
+            from = cut.offset;
+            first = record;
+        }
+        parts.push_back({section, from, first, records() - first});
+    }
+
+    PartRead readPart(const QByteArray& bytes, const Part& part) const {
+        korv::TextFileReader in(bytes);
+        in.seek(part.start);
+        PartRead read;
+        try {
+            readRecords(in, part.section, part.first, part.count, read.extremes);
+            read.clean = part.end < 0 || in.offset() == part.end;
+        } catch (const std::exception&) {
+            read.clean = false;
+        }
+        return read;
+    }
+
+    // Sections 0, 1, 2: N, V, M, each a record of three skipped numbers and the value per point.
+    // The file's shear is dM/dx; the store keeps it with the other sign. Section Displacements:
+    // three skipped numbers and ux, uy, rz per point.
+    void readRecords(korv::TextFileReader& in, int section, qint64 first, qint64 count,
+                     Extremes* extremes) const {
+        if (count == 0)
+            return;
+        std::size_t bar = std::upper_bound(firstRecords.begin(), firstRecords.end(), first) -
+                          firstRecords.begin() - 1;
+        int p = int(first - firstRecords[bar]) + 1;
+        for (qint64 record = first; record < first + count; ++record, ++p) {
+            while (p > points[bar]) {
+                ++bar;
+                p = 1;
+            }
+            if (section == Displacements) {
+                std::vector<double>& row = series.DispAlong[bar][rc.Index];
+                for (int skipped = 0; skipped < 3; ++skipped)
+                    number(in);
+                for (int k = 0; k < 3; ++k) {
+                    row[3 * p - 2 + k] = number(in);
+                    extremes[k].take(row[3 * p - 2 + k]);
+                }
+                in.skipLine();
+            } else {
+                double& slot = series.EffortAlong[bar][rc.Index][section * points[bar] + p];
                 const double value = fourthOfRecord(in);
-                row[force * points[bar] + p] = force == 1 ? -value : value;
-                updateForceExtremes(extremes, 2 * force + 1, row[force * points[bar] + p], first);
-                first = false;
+                slot = section == 1 ? -value : value;
+                takeForce(extremes[0], slot, record == 0);
             }
         }
+    }
+
+    void storeExtremes(int section, const Extremes* extremes) const {
+        if (section == Displacements)
+            for (int k = 0; k < 3; ++k)
+                extremes[k].store(series.DispExt[rc.Index], 2 * k + 1);
+        else
+            extremes[0].store(series.EffortExt[rc.Index], 2 * section + 1);
     }
 
     double fourthOfRecord(korv::TextFileReader& in) const {
@@ -274,47 +425,50 @@ private:
         return value;
     }
 
-    // Second pass: the displacements along the bars.
-    void readMemberDisplacements(korv::TextFileReader& in) {
-        section(in);
-        section(in);
-        std::vector<double>& extremes = series.DispExt[rc.Index];
-        bool first = true;
-        for (std::size_t bar = 0; bar < points.size(); ++bar) {
-            std::vector<double>& row = series.DispAlong[bar][rc.Index];
-            for (int p = 1; p <= points[bar]; ++p) {
-                for (int skipped = 0; skipped < 3; ++skipped)
-                    number(in);
-                for (int k = 0; k < 3; ++k) {
-                    row[3 * p - 2 + k] = number(in);
-                    updateDispExtremes(extremes, 2 * k + 1, row[3 * p - 2 + k], first);
-                }
-                in.skipLine();
-                first = false;
-            }
-        }
-    }
-
     // Only the drawn model's nodes come first in the file; they go to the report alone. The
     // file has a record for every node of the member file's header, by which the reactions are
     // sized.
     void readNodalDisplacements() {
         korv::TextFileReader& in = open(rc.NodalFile, &TakenResultFiles::Nodal);
+        const QStringList lines = nodalLinesAside ? *nodalLinesAside : nodalLines(in);
+        close();
+        for (const QString& line : lines)
+            report.append(line);
+    }
+
+    QStringList nodalLines(korv::TextFileReader& in) const {
         section(in);
         section(in);
         if (exceedsRest(in, std::max(nodeCount, rc.NodeCount), 6))
             incomplete(current);
+        QStringList lines;
         for (int node = 1; node <= rc.NodeCount; ++node) {
             double values[6];
             for (double& value : values)
                 value = number(in);
             in.skipLine();
             if (rc.ReportSwitch)
-                report.append(korv::formatFixed(node, 5, 0) + korv::formatFixed(values[3], 15, 5) +
-                              korv::formatFixed(values[4], 15, 5) +
-                              korv::formatFixed(values[5], 15, 5) + "\r");
+                lines.append(korv::formatFixed(node, 5, 0) + korv::formatFixed(values[3], 15, 5) +
+                             korv::formatFixed(values[4], 15, 5) +
+                             korv::formatFixed(values[5], 15, 5) + "\r");
         }
-        close();
+        return lines;
+    }
+
+    // The nodal displacements read while the member file is, by a reader of their own: their
+    // report lines, kept when they were read without a fault. A file with a fault is read again
+    // in turn, which reports it.
+    void readNodalAside() {
+        try {
+            std::optional<korv::TextFileReader> in;
+            if (rc.Taken && rc.Taken->Nodal)
+                in.emplace(rc.Taken->Nodal->bytes());
+            else if (!rc.Taken && QFile::exists(rc.NodalFile))
+                in.emplace(rc.NodalFile);
+            if (in)
+                nodalLinesAside = nodalLines(*in);
+        } catch (const std::exception&) {
+        }
     }
 
     // Records up to the end of the file; a node number the header does not have ends them.
@@ -348,9 +502,14 @@ private:
     ProcessingReport& report;
     std::optional<korv::TextFileReader>& file;
     const int caseCount;
+    int threads = 1; // that read the member file
     int nodeCount = 0;
-    std::vector<int> points; // result points of each bar of the file
-    QString current;         // the file being read
+    std::vector<double> segments;     // segment count of each bar of the file
+    std::vector<int> points;          // result points of each bar
+    std::vector<qint64> firstRecords; // each bar's first record in a section
+    qint64 allPoints = 0;
+    std::optional<QStringList> nodalLinesAside;
+    QString current; // the file being read
 };
 
 } // namespace

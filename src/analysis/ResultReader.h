@@ -38,6 +38,7 @@ struct ResultCase {
     double LongestBar = 0;
     int NodeCount = 0;                 // nodes of the drawn model
     TakenResultFiles* Taken = nullptr; // read from these, taken before, instead of the named files
+    int Threads = 0; // that read the files at once; 0: by their size, one per core up to eight
 };
 
 enum class ReadOutcome { Complete, ResultFileMissing };

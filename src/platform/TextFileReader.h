@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 
@@ -32,6 +33,12 @@ public:
 
     // Back to the first byte, to read the file again.
     void restart() { position = 0; }
+    // The offset of the next byte to read, and a move to another one (the end at most).
+    qsizetype offset() const { return position; }
+    void seek(qsizetype offset) { position = std::min(offset, data.size()); }
+    // The file's bytes, shared: another reader made from them reads the same file without a copy,
+    // on another thread too, for as long as this one lives.
+    const QByteArray& bytes() const { return data; }
 
     // The rest of the current line, without its end, decoded from Windows-1252; then the reader
     // moves past the next line feed.
