@@ -87,6 +87,13 @@ private:
     std::optional<PreparedSolverInput> nextInput;
 };
 
+// The solver keeps its linear algebra on one thread, a setting its library reads as the solver
+// starts: given in the environment it inherits, the solver need not start itself once more.
+void keepSolverAlgebraOnOneThread() {
+    if (!qEnvironmentVariableIsSet("OPENBLAS_NUM_THREADS"))
+        qputenv("OPENBLAS_NUM_THREADS", "1");
+}
+
 SolverInput inputFor(const TForm1& form, const SolverRun& run) {
     return {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run};
 }
@@ -151,6 +158,7 @@ void TForm1::CreateFile(std::function<void()> beforeAnyRun) {
     QDir::setCurrent(ExchangeFolder(StartDir));
     BasicReactions.clear();
     CombReactions.clear();
+    keepSolverAlgebraOnOneThread();
     QList<SolverRun> runs;
     for (const int number : loadCases.casesToRun())
         runs.append(SolverRun::basicLoadCase(number));
