@@ -2,6 +2,8 @@
 
 #include "scene/Spline.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace korv::scene {
@@ -14,6 +16,40 @@ Color blend(const Color& from, const Color& to, float f) {
     return {from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f,
             from.b + (to.b - from.b) * f, from.a + (to.a - from.a) * f};
 }
+
+// The coordinates of a line's vertices, one row for each of X, Y and Z, in one buffer, and the
+// moments of the natural spline through each row when they are asked for.
+class SplineRows {
+public:
+    enum class Moments { Left, Made };
+
+    SplineRows(const std::vector<QVector3D>& vertices, Moments moments)
+        : size_(vertices.size()), buffer_((moments == Moments::Made ? 6 : 3) * size_) {
+        for (std::size_t v = 0; v < size_; ++v)
+            for (int axis = 0; axis < 3; ++axis)
+                row(axis)[v] = vertices[v][axis];
+        if (moments == Moments::Made)
+            for (int axis = 0; axis < 3; ++axis)
+                naturalSplineMoments(row(axis), row(3 + axis));
+    }
+
+    QVector3D at(const SplineWeights& w, int i) const {
+        return {float(w.at(row(0), row(3), i)), float(w.at(row(1), row(4), i)),
+                float(w.at(row(2), row(5), i))};
+    }
+    SplineRange range(int axis) const { return naturalSplineRange(row(axis)); }
+
+private:
+    std::span<double> row(int r) {
+        return std::span(buffer_).subspan(std::size_t(r) * size_, size_);
+    }
+    std::span<const double> row(int r) const {
+        return std::span(buffer_).subspan(std::size_t(r) * size_, size_);
+    }
+
+    std::size_t size_;
+    std::vector<double> buffer_;
+};
 
 } // namespace
 
@@ -36,7 +72,6 @@ void Lines::addVertex(const QVector3D& point, const Color& color) {
     if (!vertexColors_.empty())
         vertexColors_.push_back(color);
     vertices_.push_back(point);
-    pathValid_ = false;
     geometryChanged();
 }
 
@@ -45,7 +80,6 @@ void Lines::setVertex(int index, const QVector3D& point) {
     if (vertex == point)
         return;
     vertex = point;
-    pathValid_ = false;
     geometryChanged();
 }
 
@@ -54,7 +88,6 @@ void Lines::clearVertices() {
         return;
     vertices_.clear();
     vertexColors_.clear();
-    pathValid_ = false;
     geometryChanged();
 }
 
@@ -71,7 +104,6 @@ void Lines::setSplineMode(SplineMode mode) {
     if (splineMode_ == mode)
         return;
     splineMode_ = mode;
-    pathValid_ = false;
     geometryChanged();
 }
 
@@ -83,56 +115,60 @@ void Lines::setStipple(std::uint16_t pattern) {
     stipple_ = pattern;
 }
 
-const std::vector<QVector3D>& Lines::path() const {
-    return currentPath().points;
+bool Lines::drawnAsSpline() const {
+    return splineMode_ == SplineMode::CubicSpline && vertexCount() >= 3;
 }
 
-const std::vector<Color>& Lines::pathColors() const {
-    return currentPath().colors;
-}
-
-const Lines::Path& Lines::currentPath() const {
-    if (!path_)
-        path_ = std::make_unique<Path>();
-    if (!pathValid_)
-        rebuildPath();
-    return *path_;
-}
-
-void Lines::rebuildPath() const {
-    auto& [points, colors] = *path_;
-    points.clear();
-    colors.clear();
-    pathValid_ = true;
+const std::vector<QVector3D>& Lines::path(std::vector<QVector3D>& buffer) const {
+    if (!drawnAsSpline() && vertexCount() >= 2)
+        return vertices_;
+    buffer.clear();
+    if (!drawnAsSpline())
+        return buffer;
+    static const auto weights = [] {
+        std::vector<SplineWeights> w;
+        for (int k = 0; k < divisionsPerSegment; ++k)
+            w.emplace_back(double(k) / divisionsPerSegment);
+        return w;
+    }();
+    const SplineRows rows(vertices_, SplineRows::Moments::Made);
     const int n = vertexCount();
-    if (n < 2)
-        return;
-    if (splineMode_ == SplineMode::Straight || n < 3) {
-        points = vertices_;
-        for (int i = 0; i < n; ++i)
-            colors.push_back(vertexColor(i));
-        return;
+    buffer.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
+    for (int i = 0; i < n - 1; ++i)
+        for (const SplineWeights& w : weights)
+            buffer.push_back(rows.at(w, i));
+    buffer.push_back(vertices_.back());
+    return buffer;
+}
+
+Color Lines::pathColor(int index) const {
+    if (!drawnAsSpline())
+        return vertexColor(index);
+    const int i = index / divisionsPerSegment;
+    if (i == vertexCount() - 1 && index % divisionsPerSegment == 0)
+        return vertexColor(i);
+    const double f = double(index % divisionsPerSegment) / divisionsPerSegment;
+    return blend(vertexColor(i), vertexColor(i + 1), float(f));
+}
+
+std::optional<Lines::Extent> Lines::pathExtent() const {
+    if (vertexCount() < 2)
+        return std::nullopt;
+    Extent extent;
+    if (drawnAsSpline()) {
+        const SplineRows rows(vertices_, SplineRows::Moments::Left);
+        const SplineRange x = rows.range(0), y = rows.range(1), z = rows.range(2);
+        extent.box = {float(x.low), float(y.low), float(x.high), float(y.high)};
+        extent.maxZ = float(z.high);
+        return extent;
     }
-    std::vector<double> xs, ys, zs;
+    extent.box = Box::around(vertices_[0].toPointF(), vertices_[0].toPointF());
+    extent.maxZ = vertices_[0].z();
     for (const QVector3D& v : vertices_) {
-        xs.push_back(v.x());
-        ys.push_back(v.y());
-        zs.push_back(v.z());
+        extent.box.include(v.toPointF());
+        extent.maxZ = std::max(extent.maxZ, v.z());
     }
-    const auto mx = naturalSplineMoments(xs);
-    const auto my = naturalSplineMoments(ys);
-    const auto mz = naturalSplineMoments(zs);
-    points.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
-    for (int i = 0; i < n - 1; ++i) {
-        for (int k = 0; k < divisionsPerSegment; ++k) {
-            const double f = double(k) / divisionsPerSegment;
-            points.emplace_back(naturalSplineAt(xs, mx, i, f), naturalSplineAt(ys, my, i, f),
-                                naturalSplineAt(zs, mz, i, f));
-            colors.push_back(blend(vertexColor(i), vertexColor(i + 1), float(f)));
-        }
-    }
-    points.push_back(vertices_.back());
-    colors.push_back(vertexColor(n - 1));
+    return extent;
 }
 
 } // namespace korv::scene

@@ -2,10 +2,11 @@
 
 #include "scene/Color.h"
 #include "scene/Object.h"
+#include "scene/Shapes.h"
 
 #include <QPointF>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace korv::scene {
@@ -56,22 +57,32 @@ public:
 
     // The drawn curve in the object's frame: the vertices for straight lines, the spline through
     // them sampled with ten divisions per segment otherwise. With fewer than two vertices nothing
-    // is drawn and this is empty.
-    const std::vector<QVector3D>& path() const;
-    // Colour of each point of path() (the vertex colours, blended along spline divisions).
-    const std::vector<Color>& pathColors() const;
+    // is drawn and this is empty. A spline's points are worked out into `buffer` at each call and
+    // not kept: a large model has some hundred thousand result lines, each drawn once or twice.
+    const std::vector<QVector3D>& path(std::vector<QVector3D>& buffer) const;
+    std::vector<QVector3D> path() const {
+        std::vector<QVector3D> buffer;
+        return path(buffer);
+    }
+    // Colour of point `index` of path() (the vertex colours, blended along spline divisions). Made
+    // when asked for: most lines are drawn in one colour, and a line drawn at a zoom far out asks
+    // for the colours of a few of its points only.
+    Color pathColor(int index) const;
+
+    // Where the path lies in the object's frame, and the greatest z of its points; nullopt when
+    // nothing is drawn. A spline's is a bound found from its vertices alone: the pick index asks
+    // for the extent of every line, the drawing only for the points of those it draws.
+    struct Extent {
+        Box box;
+        float maxZ = 0.0f;
+    };
+    std::optional<Extent> pathExtent() const;
 
 protected:
     explicit Lines(Kind kind) : Object(kind) {}
 
 private:
-    struct Path {
-        std::vector<QVector3D> points;
-        std::vector<Color> colors;
-    };
-
-    const Path& currentPath() const;
-    void rebuildPath() const;
+    bool drawnAsSpline() const;
 
     std::vector<QVector3D> vertices_;
     // Nearly every line has all its vertices in one colour: the colours are listed one per vertex
@@ -83,10 +94,6 @@ private:
     SplineMode splineMode_ = SplineMode::Straight;
     bool useVertexColors_ = false;
     std::uint16_t stipple_ = 0xFFFF;
-
-    mutable bool pathValid_ = false;
-    // Made when the path is first asked for: most lines of a large model are never drawn.
-    mutable std::unique_ptr<Path> path_;
 };
 
 } // namespace korv::scene

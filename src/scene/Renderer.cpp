@@ -126,7 +126,9 @@ void Renderer::drawShape(const Object& object, const Affine& toPixel) {
 }
 
 void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
-    const auto& path = lines.path();
+    // Kept from line to line, as the points are (one GUI thread draws).
+    static std::vector<QVector3D> buffer;
+    const auto& path = lines.path(buffer);
     if (path.size() < 2 || lines.stipple() == 0)
         return;
     points_.clear();
@@ -151,11 +153,10 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     const QColor color = qColorOf(lines.color());
     if (lines.useVertexColors()) {
         flushStrokes();
-        const auto& colors = lines.pathColors();
         for (std::size_t i = 1; i < points_.size(); ++i) {
             QLinearGradient gradient(points_[i - 1], points_[i]);
-            gradient.setColorAt(0.0, colors[i - 1].toQColor());
-            gradient.setColorAt(1.0, colors[i].toQColor());
+            gradient.setColorAt(0.0, lines.pathColor(int(i - 1)).toQColor());
+            gradient.setColorAt(1.0, lines.pathColor(int(i)).toQColor());
             painter_.setPen(QPen(QBrush(gradient), lines.width(), Qt::SolidLine, Qt::FlatCap));
             painter_.drawLine(points_[i - 1], points_[i]);
         }
@@ -180,8 +181,8 @@ void Renderer::drawInPieces(const Lines& lines, std::size_t pieces) {
     const std::size_t last = points_.size() - 1;
     for (std::size_t k = 0; k < pieces; ++k) {
         const std::size_t from = k * last / pieces, to = (k + 1) * last / pieces;
-        const Color& color =
-            lines.useVertexColors() ? lines.pathColors()[(from + to) / 2] : lines.color();
+        const Color color =
+            lines.useVertexColors() ? lines.pathColor(int((from + to) / 2)) : lines.color();
         addStroke(QLineF(points_[from], points_[to]), qColorOf(color), lines.width());
     }
 }

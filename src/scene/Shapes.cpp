@@ -14,13 +14,6 @@
 
 namespace korv::scene {
 
-void Box::include(const QPointF& p) {
-    x0 = std::min(x0, p.x());
-    y0 = std::min(y0, p.y());
-    x1 = std::max(x1, p.x());
-    y1 = std::max(y1, p.y());
-}
-
 namespace {
 
 std::array<QPointF, 4> planeCorners(const Plane& plane) {
@@ -111,7 +104,8 @@ private:
 };
 
 bool linesMeet(const Lines& lines, const Affine& toPixel, const Box& pixels) {
-    const auto& path = lines.path();
+    std::vector<QVector3D> buffer;
+    const auto& path = lines.path(buffer);
     const Box reach = pixels.inflated(lines.width() / 2.0);
     for (std::size_t i = 1; i < path.size(); ++i)
         if (segmentMeetsBox(toPixel.map(path[i - 1].x(), path[i - 1].y()),
@@ -156,16 +150,12 @@ std::optional<ShapeBounds> shapeBounds(const Object& object) {
     case Kind::Lines:
     case Kind::Element: {
         const auto& lines = static_cast<const Lines&>(object);
-        const auto& path = lines.path();
-        if (path.empty())
+        const auto extent = lines.pathExtent();
+        if (!extent)
             return std::nullopt;
         ShapeBounds b;
-        b.box = Box::around(path[0].toPointF(), path[0].toPointF());
-        b.maxZ = path[0].z();
-        for (const QVector3D& p : path) {
-            b.box.include(p.toPointF());
-            b.maxZ = std::max(b.maxZ, p.z());
-        }
+        b.box = extent->box;
+        b.maxZ = extent->maxZ;
         // Miter joins of a wide polyline reach up to twice its width past a vertex.
         b.padPixels = 2 * lines.width();
         return b;

@@ -22,7 +22,12 @@ struct Box {
         return {std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()),
                 std::max(a.y(), b.y())};
     }
-    void include(const QPointF& p);
+    void include(const QPointF& p) {
+        x0 = std::min(x0, p.x());
+        y0 = std::min(y0, p.y());
+        x1 = std::max(x1, p.x());
+        y1 = std::max(y1, p.y());
+    }
     Box inflated(double d) const { return {x0 - d, y0 - d, x1 + d, y1 + d}; }
     bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
     Box mapped(const Affine& a) const { return around(a.map(x0, y0), a.map(x1, y1)); }
