@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <utility>
 
 using korv::scene::Color;
 using korv::scene::Lines;
@@ -43,23 +44,18 @@ void ClearResultLines(TElement& bar) {
         line->clearVertices();
 }
 
-void AddVertices(Lines& line, const std::vector<QVector3D>& points) {
-    line.reserveVertices(int(points.size()));
-    for (const QVector3D& point : points)
-        line.addVertex(point);
-}
-
-void ShowResultLines(TElement& bar, const BarResultLines& lines) {
-    AddVertices(*bar.RWFinalPos, lines.finalPosition);
-    AddVertices(*bar.RWDiagram, lines.diagram);
-    AddVertices(*bar.RWDBorderI, lines.borderStart);
-    AddVertices(*bar.RWDBorderF, lines.borderEnd);
-    bar.RWColorDiagram->reserveVertices(int(lines.colorLine.size()));
-    for (std::size_t i = 0; i < lines.colorLine.size(); ++i) {
-        const RampColor& c = lines.colors[i];
-        bar.RWColorDiagram->addVertex(lines.colorLine[i],
-                                      Color{float(c.R), float(c.G), float(c.B), 0.0f});
-    }
+// Each line filled in one step: a large model's result drawing sets some half a million lines.
+void ShowResultLines(TElement& bar, BarResultLines lines) {
+    bar.RWFinalPos->setVertices(std::move(lines.finalPosition));
+    bar.RWDiagram->setVertices(std::move(lines.diagram));
+    bar.RWDBorderI->setVertices(std::move(lines.borderStart));
+    bar.RWDBorderF->setVertices(std::move(lines.borderEnd));
+    bar.RWDBorderM->clearVertices(); // no kind draws it
+    std::vector<Color> colors;
+    colors.reserve(lines.colors.size());
+    for (const RampColor& c : lines.colors)
+        colors.push_back({float(c.R), float(c.G), float(c.B), 0.0f});
+    bar.RWColorDiagram->setVertices(std::move(lines.colorLine), colors);
 }
 
 BarEnds EndsOf(const TElement& bar) {
@@ -83,11 +79,12 @@ void TForm1::redrawResultDiagrams(DisplayKind shown) {
         kind < 0 ? scaleSlider->value() / 10.0 : results.diagramScale(kind, scaleSlider->value());
     for (int i = 0; i < ElementList->Count(); ++i) {
         TElement& bar = *(*ElementList)[i];
-        ClearResultLines(bar);
         // A bar the last run left no results for keeps its lines empty.
         const std::optional<BarRows> rows = results.bar(i);
         if (rows && range)
             ShowResultLines(bar, DrawBarResults(EndsOf(bar), *rows, kind, scale, *range));
+        else
+            ClearResultLines(bar);
     }
     GLSceneViewer->update();
 }

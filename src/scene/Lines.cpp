@@ -3,8 +3,11 @@
 #include "scene/Spline.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace korv::scene {
 
@@ -18,24 +21,31 @@ Color blend(const Color& from, const Color& to, float f) {
 }
 
 // The coordinates of a line's vertices, one row for each of X, Y and Z, in one buffer, and the
-// moments of the natural spline through each row when they are asked for.
+// moments of the natural spline through each row when they are asked for. The result lines of a
+// plane frame lie at one depth: a spline through equal values is that value at every point, so
+// then its Z is neither solved for nor sampled.
 class SplineRows {
 public:
-    enum class Moments { Left, Made };
+    enum class Moments { LeftOut, Solved };
 
     SplineRows(const std::vector<QVector3D>& vertices, Moments moments)
-        : size_(vertices.size()), buffer_((moments == Moments::Made ? 6 : 3) * size_) {
+        : size_(vertices.size()), buffer_((moments == Moments::Solved ? 6 : 3) * size_),
+          flatZ_(std::isfinite(vertices[0].z()) &&
+                 std::all_of(vertices.begin(), vertices.end(),
+                             [&](const QVector3D& v) { return v.z() == vertices[0].z(); })) {
         for (std::size_t v = 0; v < size_; ++v)
             for (int axis = 0; axis < 3; ++axis)
                 row(axis)[v] = vertices[v][axis];
-        if (moments == Moments::Made)
-            for (int axis = 0; axis < 3; ++axis)
+        if (moments == Moments::Solved)
+            for (int axis = 0; axis < (flatZ_ ? 2 : 3); ++axis)
                 naturalSplineMoments(row(axis), row(3 + axis));
     }
 
-    QVector3D at(const SplineWeights& w, int i) const {
-        return {float(w.at(row(0), row(3), i)), float(w.at(row(1), row(4), i)),
-                float(w.at(row(2), row(5), i))};
+    void sample(const SplineSampling& sampling, int axis, int i, std::span<double> out) const {
+        if (axis == 2 && flatZ_)
+            std::fill(out.begin(), out.end(), row(2)[0]);
+        else
+            sampling.sample(row(axis), row(3 + axis), i, out);
     }
     SplineRange range(int axis) const { return naturalSplineRange(row(axis)); }
 
@@ -49,6 +59,7 @@ private:
 
     std::size_t size_;
     std::vector<double> buffer_;
+    bool flatZ_;
 };
 
 } // namespace
@@ -91,6 +102,25 @@ void Lines::clearVertices() {
     geometryChanged();
 }
 
+void Lines::setVertices(std::vector<QVector3D> points) {
+    if (vertices_.empty() && points.empty())
+        return;
+    vertices_ = std::move(points);
+    vertexColors_.clear();
+    sharedVertexColor_ = color_;
+    geometryChanged();
+}
+
+void Lines::setVertices(std::vector<QVector3D> points, const std::vector<Color>& colors) {
+    setVertices(std::move(points));
+    if (colors.empty())
+        return;
+    sharedVertexColor_ = colors.front();
+    if (std::any_of(colors.begin(), colors.end(),
+                    [&](const Color& c) { return c != sharedVertexColor_; }))
+        vertexColors_ = colors;
+}
+
 void Lines::setColor(const Color& color) {
     color_ = color;
 }
@@ -125,18 +155,17 @@ const std::vector<QVector3D>& Lines::path(std::vector<QVector3D>& buffer) const 
     buffer.clear();
     if (!drawnAsSpline())
         return buffer;
-    static const auto weights = [] {
-        std::vector<SplineWeights> w;
-        for (int k = 0; k < divisionsPerSegment; ++k)
-            w.emplace_back(double(k) / divisionsPerSegment);
-        return w;
-    }();
-    const SplineRows rows(vertices_, SplineRows::Moments::Made);
+    static const SplineSampling sampling(divisionsPerSegment);
+    const SplineRows rows(vertices_, SplineRows::Moments::Solved);
     const int n = vertexCount();
     buffer.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
-    for (int i = 0; i < n - 1; ++i)
-        for (const SplineWeights& w : weights)
-            buffer.push_back(rows.at(w, i));
+    std::array<std::array<double, divisionsPerSegment>, 3> values;
+    for (int i = 0; i < n - 1; ++i) {
+        for (int axis = 0; axis < 3; ++axis)
+            rows.sample(sampling, axis, i, values[std::size_t(axis)]);
+        for (std::size_t k = 0; k < divisionsPerSegment; ++k)
+            buffer.emplace_back(float(values[0][k]), float(values[1][k]), float(values[2][k]));
+    }
     buffer.push_back(vertices_.back());
     return buffer;
 }
@@ -156,7 +185,7 @@ std::optional<Lines::Extent> Lines::pathExtent() const {
         return std::nullopt;
     Extent extent;
     if (drawnAsSpline()) {
-        const SplineRows rows(vertices_, SplineRows::Moments::Left);
+        const SplineRows rows(vertices_, SplineRows::Moments::LeftOut);
         const SplineRange x = rows.range(0), y = rows.range(1), z = rows.range(2);
         extent.box = {float(x.low), float(y.low), float(x.high), float(y.high)};
         extent.maxZ = float(z.high);

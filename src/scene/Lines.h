@@ -37,6 +37,10 @@ public:
     void addVertex(float x, float y, float z = 0.0f) { addVertex(QVector3D(x, y, z)); }
     void setVertex(int index, const QVector3D& point);
     void clearVertices();
+    // All the vertices in one step, in place of those the line had: each in the line's current
+    // colour, or each in its colour of `colors`, which then has one for each vertex.
+    void setVertices(std::vector<QVector3D> points);
+    void setVertices(std::vector<QVector3D> points, const std::vector<Color>& colors);
 
     const Color& color() const { return color_; }
     void setColor(const Color& color);

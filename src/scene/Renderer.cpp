@@ -33,10 +33,12 @@ QTransform toQTransform(const Affine& a) {
 constexpr double finestDetail = 0.1;
 constexpr double pieceLength = 3.0;
 
+// QLineF::length's sum, with its hypot called here rather than through the library for each of
+// the some ten million segments of a large model's result lines.
 double pixelLength(const std::vector<QPointF>& points) {
     double length = 0;
     for (std::size_t i = 1; i < points.size(); ++i)
-        length += QLineF(points[i - 1], points[i]).length();
+        length += std::hypot(points[i].x() - points[i - 1].x(), points[i].y() - points[i - 1].y());
     return length;
 }
 

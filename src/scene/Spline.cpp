@@ -20,6 +20,17 @@ const std::vector<double>& eliminationCoefficients(std::size_t size) {
 
 } // namespace
 
+SplineSampling::SplineSampling(int divisions) {
+    for (int k = 0; k < divisions; ++k) {
+        const double f = double(k) / divisions;
+        const double a = 1.0 - f;
+        a_.push_back(a);
+        f_.push_back(f);
+        da_.push_back(a * a * a - a);
+        df_.push_back(f * f * f - f);
+    }
+}
+
 void naturalSplineMoments(std::span<const double> y, std::span<double> moments) {
     const int n = static_cast<int>(y.size());
     std::fill(moments.begin(), moments.end(), 0.0);

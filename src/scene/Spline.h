@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
+#include <vector>
 
 namespace korv::scene {
 
@@ -10,19 +12,28 @@ namespace korv::scene {
 // allocations.
 void naturalSplineMoments(std::span<const double> y, std::span<double> moments);
 
-// The weights of the spline's value at t = i + f, 0 <= f <= 1, between values i and i + 1: the
-// same for every i and every spline, so that many points at one f are worked out cheaply.
-struct SplineWeights {
-    explicit SplineWeights(double t) : a(1.0 - t), f(t), da(a * a * a - a), df(f * f * f - f) {}
+// The spline's values at t = i + k / divisions, k = 0 .. divisions - 1, between values i and i + 1.
+// Their weights are the same for every segment of every spline: worked out once, and laid out so
+// that the values of a segment are worked out side by side.
+class SplineSampling {
+public:
+    explicit SplineSampling(int divisions);
 
-    double at(std::span<const double> y, std::span<const double> moments, int i) const {
-        return a * y[i] + f * y[i + 1] + (da * moments[i] + df * moments[i + 1]) / 6.0;
+    int divisions() const { return static_cast<int>(a_.size()); }
+    // The values between values i and i + 1 into `out`, which holds divisions() of them.
+    void sample(std::span<const double> y, std::span<const double> moments, int i,
+                std::span<double> out) const {
+        const double y0 = y[i], y1 = y[i + 1], m0 = moments[i], m1 = moments[i + 1];
+        for (std::size_t k = 0; k < a_.size(); ++k)
+            out[k] = a_[k] * y0 + f_[k] * y1 + (da_[k] * m0 + df_[k] * m1) / 6.0;
     }
 
-    double a, f, da, df;
+private:
+    // At f = k / divisions: a = 1 - f, and the cubic factors a^3 - a and f^3 - f of the moments.
+    std::vector<double> a_, f_, da_, df_;
 };
 
-// Bounds of every value SplineWeights::at gives between the first and the last of the values,
+// Bounds of every value SplineSampling::sample gives between the first and the last of the values,
 // found from the values alone, without the moments. Rounded to float they still hold those values
 // rounded to float.
 struct SplineRange {

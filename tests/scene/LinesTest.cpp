@@ -160,6 +160,17 @@ TEST(LinesVertices, EachVertexKeepsTheColourItWasAddedWith) {
         EXPECT_EQ(lines.vertexColor(0), blue) << c.name;
         EXPECT_EQ(lines.vertexColor(1), blue) << c.name;
         EXPECT_THROW(lines.vertexColor(2), std::out_of_range) << c.name;
+
+        // Vertices set in one step keep theirs too, and forget them when set afresh.
+        const std::vector<QVector3D> points{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+        lines.setVertices(points, c.colours);
+        for (std::size_t i = 0; i < c.colours.size(); ++i)
+            EXPECT_EQ(lines.vertexColor(int(i)), c.colours[i]) << c.name << " set " << i;
+        lines.setVertices({points[0], points[1]});
+        EXPECT_EQ(lines.vertices(), (std::vector<QVector3D>{points[0], points[1]})) << c.name;
+        EXPECT_EQ(lines.vertexColor(0), blue) << c.name;
+        EXPECT_EQ(lines.vertexColor(1), blue) << c.name;
+        EXPECT_THROW(lines.vertexColor(2), std::out_of_range) << c.name;
     }
 }
 
