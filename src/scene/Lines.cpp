@@ -1,6 +1,6 @@
 #include "scene/Lines.h"
 
-#include "scene/Spline.h"
+#include "scene/SplineRows.h"
 
 #include <algorithm>
 #include <array>
@@ -13,54 +13,10 @@ namespace korv::scene {
 
 namespace {
 
-constexpr int divisionsPerSegment = 10;
-
 Color blend(const Color& from, const Color& to, float f) {
     return {from.r + (to.r - from.r) * f, from.g + (to.g - from.g) * f,
             from.b + (to.b - from.b) * f, from.a + (to.a - from.a) * f};
 }
-
-// The coordinates of a line's vertices, one row for each of X, Y and Z, in one buffer, and the
-// moments of the natural spline through each row when they are asked for. The result lines of a
-// plane frame lie at one depth: a spline through equal values is that value at every point, so
-// then its Z is neither solved for nor sampled.
-class SplineRows {
-public:
-    enum class Moments { LeftOut, Solved };
-
-    SplineRows(const std::vector<QVector3D>& vertices, Moments moments)
-        : size_(vertices.size()), buffer_((moments == Moments::Solved ? 6 : 3) * size_),
-          flatZ_(std::isfinite(vertices[0].z()) &&
-                 std::all_of(vertices.begin(), vertices.end(),
-                             [&](const QVector3D& v) { return v.z() == vertices[0].z(); })) {
-        for (std::size_t v = 0; v < size_; ++v)
-            for (int axis = 0; axis < 3; ++axis)
-                row(axis)[v] = vertices[v][axis];
-        if (moments == Moments::Solved)
-            for (int axis = 0; axis < (flatZ_ ? 2 : 3); ++axis)
-                naturalSplineMoments(row(axis), row(3 + axis));
-    }
-
-    void sample(const SplineSampling& sampling, int axis, int i, std::span<double> out) const {
-        if (axis == 2 && flatZ_)
-            std::fill(out.begin(), out.end(), row(2)[0]);
-        else
-            sampling.sample(row(axis), row(3 + axis), i, out);
-    }
-    SplineRange range(int axis) const { return naturalSplineRange(row(axis)); }
-
-private:
-    std::span<double> row(int r) {
-        return std::span(buffer_).subspan(std::size_t(r) * size_, size_);
-    }
-    std::span<const double> row(int r) const {
-        return std::span(buffer_).subspan(std::size_t(r) * size_, size_);
-    }
-
-    std::size_t size_;
-    std::vector<double> buffer_;
-    bool flatZ_;
-};
 
 } // namespace
 
@@ -145,6 +101,11 @@ void Lines::setStipple(std::uint16_t pattern) {
     stipple_ = pattern;
 }
 
+const SplineSampling& Lines::pathSampling() {
+    static const SplineSampling sampling(divisionsPerSegment);
+    return sampling;
+}
+
 bool Lines::drawnAsSpline() const {
     return splineMode_ == SplineMode::CubicSpline && vertexCount() >= 3;
 }
@@ -155,7 +116,7 @@ const std::vector<QVector3D>& Lines::path(std::vector<QVector3D>& buffer) const 
     buffer.clear();
     if (!drawnAsSpline())
         return buffer;
-    static const SplineSampling sampling(divisionsPerSegment);
+    const SplineSampling& sampling = pathSampling();
     const SplineRows rows(vertices_, SplineRows::Moments::Solved);
     const int n = vertexCount();
     buffer.reserve(static_cast<std::size_t>((n - 1) * divisionsPerSegment + 1));
@@ -168,6 +129,17 @@ const std::vector<QVector3D>& Lines::path(std::vector<QVector3D>& buffer) const 
     }
     buffer.push_back(vertices_.back());
     return buffer;
+}
+
+QVector3D Lines::pathPoint(const SplineRows& rows, int index) const {
+    const int i = index / divisionsPerSegment;
+    if (i == vertexCount() - 1)
+        return vertices_.back();
+    std::array<std::array<double, divisionsPerSegment>, 3> values;
+    for (int axis = 0; axis < 3; ++axis)
+        rows.sample(pathSampling(), axis, i, values[std::size_t(axis)]);
+    const auto k = std::size_t(index % divisionsPerSegment);
+    return {float(values[0][k]), float(values[1][k]), float(values[2][k])};
 }
 
 Color Lines::pathColor(int index) const {

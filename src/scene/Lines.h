@@ -11,6 +11,9 @@
 
 namespace korv::scene {
 
+class SplineRows;
+class SplineSampling;
+
 enum class SplineMode {
     Straight,    // segments from vertex to vertex
     CubicSpline, // a natural cubic spline through the vertices
@@ -68,6 +71,11 @@ public:
         std::vector<QVector3D> buffer;
         return path(buffer);
     }
+    // A spline's path divides each segment into this many.
+    static constexpr int divisionsPerSegment = 10;
+    bool drawnAsSpline() const;
+    // Point `index` of a spline's path() alone, from the rows of its vertices with their moments.
+    QVector3D pathPoint(const SplineRows& rows, int index) const;
     // Colour of point `index` of path() (the vertex colours, blended along spline divisions). Made
     // when asked for: most lines are drawn in one colour, and a line drawn at a zoom far out asks
     // for the colours of a few of its points only.
@@ -86,7 +94,7 @@ protected:
     explicit Lines(Kind kind) : Object(kind) {}
 
 private:
-    bool drawnAsSpline() const;
+    static const SplineSampling& pathSampling();
 
     std::vector<QVector3D> vertices_;
     // Nearly every line has all its vertices in one colour: the colours are listed one per vertex

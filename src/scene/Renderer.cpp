@@ -10,6 +10,7 @@
 #include "scene/Plane.h"
 #include "scene/Scene.h"
 #include "scene/Sphere.h"
+#include "scene/SplineRows.h"
 #include "scene/Stipple.h"
 
 #include <QLinearGradient>
@@ -128,6 +129,8 @@ void Renderer::drawShape(const Object& object, const Affine& toPixel) {
 }
 
 void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
+    if (lines.drawnAsSpline() && lines.stipple() == 0xFFFF && drawnFromAfar(lines, toPixel))
+        return;
     // Kept from line to line, as the points are (one GUI thread draws).
     static std::vector<QVector3D> buffer;
     const auto& path = lines.path(buffer);
@@ -148,7 +151,8 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     if (lines.stipple() == 0xFFFF) {
         const double length = pixelLength(points_);
         if (length < finestDetail * double(points_.size() - 1)) {
-            drawInPieces(lines, std::size_t(std::ceil(length / pieceLength)));
+            drawInPieces(lines, std::size_t(std::ceil(length / pieceLength)), points_.size() - 1,
+                         [this](std::size_t i) { return points_[i]; });
             return;
         }
     }
@@ -177,15 +181,65 @@ void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
         addStroke(QLineF(points_[i - 1], points_[i]), color, lines.width());
 }
 
+// The level of detail of drawLines, decided without making the spline's path: whether it is drawn
+// in pieces, and in how many, follows from its length in pixels. That lies between the sum of its
+// chords from vertex to vertex (each vertex is a point of the path) and that sum plus what the
+// bends of its segments and the rounding of its points can add. When both bounds, and the bounds
+// of where it lies, give the same drawing, it is made from the few points its pieces join; the
+// whole model in view draws its some hundred thousand result lines so. Otherwise nothing is drawn
+// and the answer is no: the whole path decides.
+bool Renderer::drawnFromAfar(const Lines& spline, const Affine& toPixel) {
+    const std::vector<QVector3D>& vertices = spline.vertices();
+    const SplineRows rows(vertices, SplineRows::Moments::Solved);
+    const double sx = std::abs(toPixel.sx), sy = std::abs(toPixel.sy);
+    points_.clear();
+    for (const QVector3D& v : vertices)
+        points_.push_back(toPixel.map(v.x(), v.y()));
+    Box inner = Box::around(points_[0], points_[0]);
+    double chords = 0.0, bends = 0.0;
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        inner.include(points_[i]);
+        chords +=
+            std::hypot(points_[i].x() - points_[i - 1].x(), points_[i].y() - points_[i - 1].y());
+        // A segment's slope strays from its chord's by at most its greatest second derivative.
+        bends += std::hypot(sx * rows.bend(0, int(i - 1)), sy * rows.bend(1, int(i - 1)));
+    }
+    if (!std::isfinite(chords + bends) || (inner.x0 == inner.x1 && inner.y0 == inner.y1))
+        return false;
+    // The path lies within its extent (mapping keeps the order of coordinates) and reaches past
+    // its vertices: skipped with the one, drawn with the other.
+    const float width = spline.width();
+    if (skipped(inner.inflated(width), width))
+        return skipped(spline.pathExtent()->box.mapped(toPixel).inflated(width), width);
+
+    const double eps = std::numeric_limits<double>::epsilon();
+    // How far a point, rounded to float and mapped, may lie from the exact curve mapped exactly.
+    const double offX = sx * rows.magnitude(0), offY = sy * rows.magnitude(1);
+    const double off = 0x1p-23 * (offX + offY) +
+                       4 * eps * (offX + offY + std::abs(toPixel.ox) + std::abs(toPixel.oy));
+    const std::size_t last = (vertices.size() - 1) * Lines::divisionsPerSegment;
+    const double rounding = 8 * eps * double(last + 2);
+    const double low = chords * (1 - rounding);
+    const double high = (chords + bends + 4 * double(last + 1) * off) * (1 + rounding);
+    const double pieces = std::ceil(low / pieceLength);
+    if (!(high < finestDetail * double(last)) || std::ceil(high / pieceLength) != pieces)
+        return false;
+    drawInPieces(spline, std::size_t(pieces), last, [&](std::size_t i) {
+        const QVector3D p = spline.pathPoint(rows, int(i));
+        return toPixel.map(p.x(), p.y());
+    });
+    return true;
+}
+
 // Each piece in the line's colour, or in the colour its path has at the piece's middle.
-void Renderer::drawInPieces(const Lines& lines, std::size_t pieces) {
+void Renderer::drawInPieces(const Lines& lines, std::size_t pieces, std::size_t last,
+                            const std::function<QPointF(std::size_t)>& pointAt) {
     pieces = std::max<std::size_t>(pieces, 1);
-    const std::size_t last = points_.size() - 1;
     for (std::size_t k = 0; k < pieces; ++k) {
         const std::size_t from = k * last / pieces, to = (k + 1) * last / pieces;
         const Color color =
             lines.useVertexColors() ? lines.pathColor(int((from + to) / 2)) : lines.color();
-        addStroke(QLineF(points_[from], points_[to]), qColorOf(color), lines.width());
+        addStroke(QLineF(pointAt(from), pointAt(to)), qColorOf(color), lines.width());
     }
 }
 

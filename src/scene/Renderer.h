@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLineF>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -48,8 +49,13 @@ private:
     bool leftOut(const Object& object) const { return sceneScale_ < object.leastScale(); }
     void drawShape(const Object& object, const Affine& toPixel);
     void drawLines(const Lines& lines, const Affine& toPixel);
-    // The line through points_ as that many straight pieces between points of its path.
-    void drawInPieces(const Lines& lines, std::size_t pieces);
+    // A spline at a zoom where it is drawn in pieces, drawn without its whole path: false, having
+    // drawn nothing, when only its whole path can tell how it is drawn.
+    bool drawnFromAfar(const Lines& spline, const Affine& toPixel);
+    // The line as that many straight pieces between points of its path, whose last is `last`;
+    // pointAt gives a point of the path in pixels.
+    void drawInPieces(const Lines& lines, std::size_t pieces, std::size_t last,
+                      const std::function<QPointF(std::size_t)>& pointAt);
     void drawSphere(const Sphere& sphere, const Affine& toPixel);
     void drawDisk(const Disk& disk, const Affine& toPixel);
     void drawPlane(const Plane& plane, const Affine& toPixel);

@@ -19,8 +19,7 @@ class SplineSampling {
 public:
     explicit SplineSampling(int divisions);
 
-    int divisions() const { return static_cast<int>(a_.size()); }
-    // The values between values i and i + 1 into `out`, which holds divisions() of them.
+    // The values between values i and i + 1 into `out`, which holds `divisions` of them.
     void sample(std::span<const double> y, std::span<const double> moments, int i,
                 std::span<double> out) const {
         const double y0 = y[i], y1 = y[i + 1], m0 = moments[i], m1 = moments[i + 1];
