@@ -43,6 +43,12 @@ double pixelLength(const std::vector<QPointF>& points) {
     return length;
 }
 
+// A line's vertices lie apart from it, wherever the model put them as it grew.
+void fetchVerticesAhead(const Object& object) {
+    if (object.kind() == Kind::Lines || object.kind() == Kind::Element)
+        fetchContentsAhead(static_cast<const Lines&>(object).vertices());
+}
+
 std::vector<QLineF>& strokeBuffer() {
     static std::vector<QLineF> strokes;
     return strokes;
@@ -77,11 +83,13 @@ void Renderer::draw(const Scene& scene, Part part) {
     for (std::size_t i = 0; i < near.size(); ++i) {
         // An object's kind and least scale lie in its first 16 bytes, which tell whether it is
         // drawn at this scale; only then is the rest asked for, as much as Lines, which have the
-        // most fields that drawing reads.
+        // most fields that drawing reads, and later a line's vertices.
         if (i + 2 * stepsAhead < near.size())
             fetchAhead(near[i + 2 * stepsAhead].object, 16);
         if (i + stepsAhead < near.size() && !leftOut(*near[i + stepsAhead].object))
             fetchAhead(near[i + stepsAhead].object, sizeof(Lines));
+        if (i + stepsAhead / 2 < near.size() && !leftOut(*near[i + stepsAhead / 2].object))
+            fetchVerticesAhead(*near[i + stepsAhead / 2].object);
         const auto& [object, parentToPixel] = near[i];
         drawShape(*object, parentToPixel.after(ownTransform(*object)));
     }
