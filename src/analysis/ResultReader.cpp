@@ -212,7 +212,7 @@ private:
         const int parts = threads > 1 ? 4 * threads : 1;
         const ResultFileIndex index = IndexResultFile(in.bytes(), parts, threads);
         readCounts(in, index);
-        if (exceedsRest(in, records(), 3 * 4))
+        if (exceedsRest(in, allPoints, 3 * 4))
             incomplete(current);
         sizeRows();
         if (threads > 1 && readInParts(in, index))
@@ -234,13 +234,10 @@ private:
             segments.push_back(number(in));
             in.skipLine();
             points.push_back(pointCount(segments.back()));
-            firstRecords.push_back(records());
+            firstRecords.push_back(allPoints);
             allPoints += points.back();
         }
     }
-
-    // The records of each section: one per point of every bar.
-    qint64 records() const { return allPoints; }
 
     void sizeRows() {
         const int elements = int(points.size());
@@ -275,14 +272,14 @@ private:
             section(in, index);
             in.skipLine();
             Extremes extremes[3];
-            readRecords(in, force, 0, records(), extremes);
+            readRecords(in, force, 0, allPoints, extremes);
             storeExtremes(force, extremes);
         }
         in.restart();
         section(in, index);
         section(in, index);
         Extremes extremes[3];
-        readRecords(in, Displacements, 0, records(), extremes);
+        readRecords(in, Displacements, 0, allPoints, extremes);
         storeExtremes(Displacements, extremes);
     }
 
@@ -354,13 +351,13 @@ private:
             if (cut.offset <= start.offset || cut.offset >= end)
                 continue;
             const qint64 record = cut.line - start.line;
-            if (record >= records())
+            if (record >= allPoints)
                 break;
             parts.push_back({section, from, first, record - first, cut.offset});
             from = cut.offset;
             first = record;
         }
-        parts.push_back({section, from, first, records() - first});
+        parts.push_back({section, from, first, allPoints - first});
     }
 
     PartRead readPart(const QByteArray& bytes, const Part& part) const {
@@ -507,7 +504,7 @@ private:
     std::vector<double> segments;     // segment count of each bar of the file
     std::vector<int> points;          // result points of each bar
     std::vector<qint64> firstRecords; // each bar's first record in a section
-    qint64 allPoints = 0;
+    qint64 allPoints = 0;             // the records of each section: one per point of every bar
     std::optional<QStringList> nodalLinesAside;
     QString current; // the file being read
 };

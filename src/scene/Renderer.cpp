@@ -59,6 +59,11 @@ std::vector<QPointF>& pointBuffer() {
     return points;
 }
 
+std::vector<QVector3D>& splinePathBuffer() {
+    static std::vector<QVector3D> path;
+    return path;
+}
+
 } // namespace
 
 Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& viewport,
@@ -66,7 +71,8 @@ Renderer::Renderer(QPainter& painter, const Affine& worldToPixel, const QSize& v
     : painter_(painter), worldToPixel_(worldToPixel),
       sceneScale_(sceneScale), viewport_{0.0, 0.0, double(viewport.width()),
                                          double(viewport.height())},
-      area_(repainted), strokes_(strokeBuffer()), points_(pointBuffer()) {
+      area_(repainted), strokes_(strokeBuffer()), points_(pointBuffer()),
+      splinePath_(splinePathBuffer()) {
     strokes_.clear();
 }
 
@@ -139,9 +145,7 @@ void Renderer::drawShape(const Object& object, const Affine& toPixel) {
 void Renderer::drawLines(const Lines& lines, const Affine& toPixel) {
     if (lines.drawnAsSpline() && lines.stipple() == 0xFFFF && drawnFromAfar(lines, toPixel))
         return;
-    // Kept from line to line, as the points are (one GUI thread draws).
-    static std::vector<QVector3D> buffer;
-    const auto& path = lines.path(buffer);
+    const auto& path = lines.path(splinePath_);
     if (path.size() < 2 || lines.stipple() == 0)
         return;
     points_.clear();

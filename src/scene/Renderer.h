@@ -81,6 +81,7 @@ private:
     QColor strokeColor_;
     float strokeWidth_ = 0.0f;
     std::vector<QPointF>& points_;
+    std::vector<QVector3D>& splinePath_; // a spline's points, worked out as it is drawn
     Color lastColor_;
     QColor lastQColor_ = lastColor_.toQColor();
 };

@@ -166,7 +166,14 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     QTest::keyClick(Form12->RichEdit1, Qt::Key_End, Qt::ControlModifier);
     Form12->grab();
     EXPECT_EQ(reportBar->value(), reportBar->maximum()) << "Ctrl+End";
-    EXPECT_TRUE(Form12->RichEdit1->toPlainText().contains("Combinação   2"));
+    // The data part first, with the picture's caption, then what the runs left.
+    const QString reportText = Form12->RichEdit1->toPlainText();
+    const qsizetype caption =
+        reportText.indexOf("Geometria e Condições de Contorno da Estrutura Analisada");
+    EXPECT_LT(reportText.indexOf("Relatório de Processamento"),
+              reportText.indexOf("Coordenadas e Restrições Nodais"));
+    EXPECT_LT(reportText.indexOf("Combinações de Carregamentos Básicos :"), caption);
+    EXPECT_GT(reportText.lastIndexOf("Combinação   2"), caption);
     QTest::keyClick(Form12, Qt::Key_Escape);
     EXPECT_FALSE(Form12->isVisible());
     EXPECT_TRUE(form->isEnabled());
