@@ -127,7 +127,7 @@ void answerLinear() {
             return;
         poll->stop();
         poll->deleteLater();
-        Form9->BitBtn1->click();
+        Form9->linearButton->click();
     });
     poll->start(5);
 }

@@ -17,15 +17,15 @@ TForm9::TForm9(QWidget* mainWindow, AnalysisType& analysis)
       analysis(analysis) {
     setWindowTitle("Tipo de Análise");
     setFixedSize(196, 72);
-    BitBtn1 = new QPushButton(Linear, this);
-    BitBtn1->setGeometry(10, 8, 177, 25);
-    BitBtn2 = new QPushButton(NonLinear, this);
-    BitBtn2->setGeometry(10, 40, 177, 25);
-    BitBtn1->setAutoDefault(false);
-    BitBtn2->setAutoDefault(false);
-    korv::connectCommand(BitBtn1, &QPushButton::clicked, this,
+    linearButton = new QPushButton(Linear, this);
+    linearButton->setGeometry(10, 8, 177, 25);
+    nonLinearButton = new QPushButton(NonLinear, this);
+    nonLinearButton->setGeometry(10, 40, 177, 25);
+    linearButton->setAutoDefault(false);
+    nonLinearButton->setAutoDefault(false);
+    korv::connectCommand(linearButton, &QPushButton::clicked, this,
                          [this] { choose(AnalysisType::Linear, Linear); });
-    korv::connectCommand(BitBtn2, &QPushButton::clicked, this,
+    korv::connectCommand(nonLinearButton, &QPushButton::clicked, this,
                          [this] { choose(AnalysisType::NonLinear, NonLinear); });
 }
 

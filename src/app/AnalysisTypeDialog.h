@@ -13,8 +13,8 @@ class TForm9 : public QDialog {
 public:
     TForm9(QWidget* mainWindow, AnalysisType& analysis);
 
-    QPushButton* BitBtn1; // "Linear Geométrica"
-    QPushButton* BitBtn2; // "Não-Linear Geométrica"
+    QPushButton* linearButton;    // "Linear Geométrica"
+    QPushButton* nonLinearButton; // "Não-Linear Geométrica"
     QString AnalysisName;
 
 protected:

@@ -15,45 +15,45 @@ TForm6::TForm6(QWidget* mainWindow, LoadCases& loadCases)
       loadCases(loadCases) {
     setWindowTitle("Carregamentos Básicos");
     resize(338, 323);
-    Label1 = new QLabel("Definição dos Carregamentos Básicos", this);
-    BitBtn1 = new QPushButton("Confirma", this);
-    BitBtn1->setAutoDefault(false);
-    StringGrid1 = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, LoadCases::BasicCases);
-    StringGrid1->verticalHeader()->setFixedWidth(150);
-    SetFontPixels(StringGrid1->verticalHeader(), 11);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(24);
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(150);
-    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setTabKeyNavigation(true);
+    headingLabel = new QLabel("Definição dos Carregamentos Básicos", this);
+    confirmButton = new QPushButton("Confirma", this);
+    confirmButton->setAutoDefault(false);
+    caseGrid = new TStringGrid(this, TStringGrid::FixedFirstColumn, 2, LoadCases::BasicCases);
+    caseGrid->verticalHeader()->setFixedWidth(150);
+    SetFontPixels(caseGrid->verticalHeader(), 11);
+    caseGrid->verticalHeader()->setDefaultSectionSize(24);
+    caseGrid->horizontalHeader()->setDefaultSectionSize(150);
+    caseGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    caseGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    caseGrid->setTabKeyNavigation(true);
 
     auto* heading = new QHBoxLayout;
-    heading->addWidget(Label1, 1);
-    heading->addWidget(BitBtn1);
+    heading->addWidget(headingLabel, 1);
+    heading->addWidget(confirmButton);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->addLayout(heading);
-    column->addWidget(StringGrid1, 1);
+    column->addWidget(caseGrid, 1);
 
-    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &TForm6::BitBtn1Click);
-    FormCreate();
+    korv::connectCommand(confirmButton, &QPushButton::clicked, this, &TForm6::confirmCases);
+    fillKeys();
 }
 
-void TForm6::FormCreate() {
+void TForm6::fillKeys() {
     for (int r = 0; r < LoadCases::BasicCases; ++r) {
-        StringGrid1->SetCells(0, r, LoadCases::caseKey(r + 1));
-        StringGrid1->SetCells(1, r, "");
+        caseGrid->SetCells(0, r, LoadCases::caseKey(r + 1));
+        caseGrid->SetCells(1, r, "");
     }
 }
 
 void TForm6::editLoadCases() {
     const QStringList& names = loadCases.caseNames();
     for (int r = 0; r < LoadCases::BasicCases; ++r)
-        StringGrid1->SetCells(1, r, names[r]);
+        caseGrid->SetCells(1, r, names[r]);
     openTool();
 }
 
-void TForm6::BitBtn1Click() {
+void TForm6::confirmCases() {
     keepNames();
     loadCases.countNamedCases();
     accept();
@@ -67,6 +67,6 @@ void TForm6::done(int result) {
 void TForm6::keepNames() {
     QStringList names;
     for (int r = 0; r < LoadCases::BasicCases; ++r)
-        names.append(StringGrid1->Cells(1, r));
+        names.append(caseGrid->Cells(1, r));
     loadCases.setCaseNames(names);
 }

@@ -15,16 +15,16 @@ public:
     explicit TForm6(QWidget* mainWindow, LoadCases& loadCases);
 
     // Writes the 20 keys and empties the names.
-    void FormCreate();
+    void fillKeys();
     // Shows the names of the window's load cases, then opens.
     void editLoadCases();
     // "Confirma": keeps the names and counts the cases, then closes.
-    void BitBtn1Click();
+    void confirmCases();
     void done(int result) override;
 
-    QLabel* Label1;
-    QPushButton* BitBtn1;
-    TStringGrid* StringGrid1;
+    QLabel* headingLabel;
+    QPushButton* confirmButton;
+    TStringGrid* caseGrid;
 
 private:
     void keepNames();

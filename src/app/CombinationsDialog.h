@@ -21,25 +21,24 @@ public:
     explicit TForm5(QWidget* mainWindow, LoadCases& loadCases);
 
     // Fills the headings and one combination of "1" factors; the count control keeps its value.
-    void FormCreate();
+    void fillTable();
     // Shows the combinations of the window's load cases, the count control at their number, then
     // opens.
     void editLoadCases();
     // The count control changed to `value`: rows are added (filled with "1") or dropped.
-    void SpinEdit1Change(int value);
+    void changeCombinationCount(int value);
     // The grid shows the focused cell at (col, row): the editor comes over it and takes the focus.
-    void StringGrid1DrawCell(int col, int row);
-    void Edit1Change();
-    void BitBtn1Click();
+    void placeEditorOverCell(int col, int row);
+    void copyEditorIntoCell();
     void done(int result) override;
 
-    QLabel* Label1;
-    TSpinEdit* SpinEdit1;
-    QPushButton* BitBtn1;
-    TStringGrid* StringGrid1;
-    QLineEdit* Edit1; // in-place editor of the cell (GridEditCol, GridEditRow)
-    int GridEditCol = 0;
-    int GridEditRow = 0;
+    QLabel* countLabel;
+    TSpinEdit* combinationCount;
+    QPushButton* confirmButton;
+    TStringGrid* factorGrid;
+    QLineEdit* factorEditor; // in-place editor of the cell (editorColumn, editorRow)
+    int editorColumn = 0;
+    int editorRow = 0;
 
 private:
     LoadCases& loadCases;

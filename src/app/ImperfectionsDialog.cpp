@@ -18,31 +18,31 @@ TForm11::TForm11(QWidget* mainWindow)
     auto* label = new QLabel("Percentual em relação ao maior comprimento de elemento:", this);
     SetFontPixels(label, 11);
     label->setGeometry(6, 4, 331, 20);
-    SpinEdit1 = new TSpinEdit(this, 0, 10, 0);
-    SpinEdit1->setGeometry(6, 32, 46, 26);
-    RadioButton1 = new TRadioButton("Local", this);
-    RadioButton1->setGeometry(60, 34, 60, 22);
-    RadioButton2 = new TRadioButton("Global", this);
-    RadioButton2->setGeometry(120, 34, 64, 22);
-    RadioButton3 = new TRadioButton("Geral", this);
-    RadioButton3->setGeometry(186, 34, 60, 22);
-    RadioButton1->setChecked(true);
-    SpeedButton1 = new QPushButton("Confirma", this);
-    SpeedButton1->setGeometry(256, 32, 80, 26);
-    SpeedButton1->setAutoDefault(false);
+    percentageSelector = new TSpinEdit(this, 0, 10, 0);
+    percentageSelector->setGeometry(6, 32, 46, 26);
+    localButton = new TRadioButton("Local", this);
+    localButton->setGeometry(60, 34, 60, 22);
+    globalButton = new TRadioButton("Global", this);
+    globalButton->setGeometry(120, 34, 64, 22);
+    generalButton = new TRadioButton("Geral", this);
+    generalButton->setGeometry(186, 34, 60, 22);
+    localButton->setChecked(true);
+    confirmButton = new QPushButton("Confirma", this);
+    confirmButton->setGeometry(256, 32, 80, 26);
+    confirmButton->setAutoDefault(false);
 
-    const TRadioButton* kinds[] = {RadioButton1, RadioButton2, RadioButton3};
+    const TRadioButton* kinds[] = {localButton, globalButton, generalButton};
     for (int kind = 0; kind < 3; ++kind)
         korv::connectCommand(kinds[kind], &QRadioButton::clicked, this,
-                             [this, kind] { RadioButton1Click(kind); });
-    korv::connectCommand(SpeedButton1, &QPushButton::clicked, this, &TForm11::SpeedButton1Click);
+                             [this, kind] { showKindInCaption(kind); });
+    korv::connectCommand(confirmButton, &QPushButton::clicked, this, &TForm11::drawRandomDirection);
 }
 
-void TForm11::RadioButton1Click(int kind) {
+void TForm11::showKindInCaption(int kind) {
     setWindowTitle(QString::number(kind));
 }
 
-void TForm11::SpeedButton1Click() {
+void TForm11::drawRandomDirection() {
     std::mt19937_64 random(std::chrono::system_clock::now().time_since_epoch().count());
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     double x = 0, y = 0, length = 0;

@@ -15,13 +15,13 @@ public:
     explicit TForm11(QWidget* mainWindow);
 
     // Caption := the number of the kind clicked: 0 "Local", 1 "Global", 2 "Geral".
-    void RadioButton1Click(int kind);
+    void showKindInCaption(int kind);
     // Draws a unit direction at random; caption := "x - y".
-    void SpeedButton1Click();
+    void drawRandomDirection();
 
-    TSpinEdit* SpinEdit1;
-    QPushButton* SpeedButton1;
-    TRadioButton* RadioButton1; // "Local"
-    TRadioButton* RadioButton2; // "Global"
-    TRadioButton* RadioButton3; // "Geral"
+    TSpinEdit* percentageSelector;
+    QPushButton* confirmButton;
+    TRadioButton* localButton;   // "Local"
+    TRadioButton* globalButton;  // "Global"
+    TRadioButton* generalButton; // "Geral"
 };

@@ -14,25 +14,25 @@ TForm8::TForm8(QWidget* mainWindow, ProjectHeading& heading)
     setFixedSize(618, 79);
     auto* projectLabel = new QLabel("Projeto:", this);
     projectLabel->setGeometry(10, 12, 100, 22);
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(110, 10, 417, 24);
+    projectField = new QLineEdit(this);
+    projectField->setGeometry(110, 10, 417, 24);
     auto* personLabel = new QLabel("Responsável:", this);
     personLabel->setGeometry(10, 45, 100, 22);
-    Edit2 = new QLineEdit(this);
-    Edit2->setGeometry(110, 43, 417, 24);
-    BitBtn1 = new QPushButton("Confirma", this);
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->setGeometry(535, 12, 75, 55);
-    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    personField = new QLineEdit(this);
+    personField->setGeometry(110, 43, 417, 24);
+    confirmButton = new QPushButton("Confirma", this);
+    confirmButton->setAutoDefault(false);
+    confirmButton->setGeometry(535, 12, 75, 55);
+    korv::connectCommand(confirmButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TForm8::editHeading() {
-    Edit1->setText(heading.project);
-    Edit2->setText(heading.person);
+    projectField->setText(heading.project);
+    personField->setText(heading.person);
     openTool();
 }
 
 void TForm8::done(int result) {
-    heading = {Edit1->text(), Edit2->text()};
+    heading = {projectField->text(), personField->text()};
     korv::ToolDialog::done(result);
 }

@@ -16,9 +16,9 @@ public:
     void editHeading();
     void done(int result) override;
 
-    QLineEdit* Edit1; // "Projeto:"
-    QLineEdit* Edit2; // "Responsável:"
-    QPushButton* BitBtn1;
+    QLineEdit* projectField; // "Projeto:"
+    QLineEdit* personField;  // "Responsável:"
+    QPushButton* confirmButton;
 
 private:
     ProjectHeading& heading;

@@ -44,7 +44,7 @@ TForm3::TForm3(TForm1* mainWindow)
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setVerticalSpacing(8);
-    TLabeledEdit** fields[] = {&LE1, &LE2, &LE3, &LE4};
+    TLabeledEdit** fields[] = {&startXField, &startYField, &endXField, &endYField};
     for (int row = 0; row < 4; ++row) {
         auto* label = new QLabel(this);
         *fields[row] = new TLabeledEdit(this, label);
@@ -52,14 +52,14 @@ TForm3::TForm3(TForm1* mainWindow)
         grid->addWidget(label, row, 0, Qt::AlignRight);
         grid->addWidget(*fields[row], row, 1);
     }
-    BitBtn1 = new QPushButton("Confirma", this);
-    BitBtn2 = new QPushButton("Cancela", this);
-    for (QPushButton* button : {BitBtn1, BitBtn2})
+    confirmButton = new QPushButton("Confirma", this);
+    cancelButton = new QPushButton("Cancela", this);
+    for (QPushButton* button : {confirmButton, cancelButton})
         button->setAutoDefault(false);
-    grid->addWidget(BitBtn1, 4, 0);
-    grid->addWidget(BitBtn2, 4, 1);
-    korv::connectCommand(BitBtn1, &QPushButton::clicked, this, &TForm3::BitBtn1Click);
-    korv::connectCommand(BitBtn2, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    grid->addWidget(confirmButton, 4, 0);
+    grid->addWidget(cancelButton, 4, 1);
+    korv::connectCommand(confirmButton, &QPushButton::clicked, this, &TForm3::drawSegment);
+    korv::connectCommand(cancelButton, &QPushButton::clicked, this, &TForm3::cancelEntry);
     Form3 = this;
 }
 
@@ -71,7 +71,7 @@ TForm3::~TForm3() {
 void TForm3::ShowNodesOfElement() {
     setWindowTitle("Nós do Elemento");
     const char* captions[] = {"Nó 1 - X : ", "Nó 1 - Y : ", "Nó 2 - X : ", "Nó 2 - Y : "};
-    TLabeledEdit* fields[] = {LE1, LE2, LE3, LE4};
+    TLabeledEdit* fields[] = {startXField, startYField, endXField, endYField};
     for (int i = 0; i < 4; ++i) {
         fields[i]->EditLabel->setText(captions[i]);
         fields[i]->setVisible(true);
@@ -82,31 +82,31 @@ void TForm3::ShowNodesOfElement() {
 
 // Texts that are equal draw nothing; texts that differ but read as the same numbers reach
 // NodeLine, which ignores the zero-length segment.
-void TForm3::BitBtn1Click() {
-    if (LE1->text() == LE3->text() && LE2->text() == LE4->text())
+void TForm3::drawSegment() {
+    if (startXField->text() == endXField->text() && startYField->text() == endYField->text())
         return;
-    const float x0 = float(korv::strToFloat(LE1->text()));
-    const float y0 = float(korv::strToFloat(LE2->text()));
-    const float x1 = float(korv::strToFloat(LE3->text()));
-    const float y1 = float(korv::strToFloat(LE4->text()));
+    const float x0 = float(korv::strToFloat(startXField->text()));
+    const float y0 = float(korv::strToFloat(startYField->text()));
+    const float x1 = float(korv::strToFloat(endXField->text()));
+    const float y1 = float(korv::strToFloat(endYField->text()));
     mainWindow->LineBase->setVertex(0, QVector3D(x0, y0, 0));
     mainWindow->LineBase->setVertex(1, QVector3D(x1, y1, 0));
     mainWindow->NodeLine(0);
     mainWindow->LineBase->setVertex(0, QVector3D());
     mainWindow->LineBase->setVertex(1, QVector3D());
     mainWindow->GLSceneViewer->update();
-    LE1->setText(LE3->text());
-    LE2->setText(LE4->text());
+    startXField->setText(endXField->text());
+    startYField->setText(endYField->text());
 }
 
-void TForm3::BitBtn2Click() {
+void TForm3::cancelEntry() {
     mainWindow->setEnabled(true);
     hide();
     mainWindow->keyboardButton->setChecked(false);
-    for (TLabeledEdit* field : {LE1, LE2, LE3, LE4})
+    for (TLabeledEdit* field : {startXField, startYField, endXField, endYField})
         field->setText("0");
 }
 
 void TForm3::reject() {
-    BitBtn2Click();
+    cancelEntry();
 }

@@ -34,15 +34,15 @@ public:
     // Caption "Nós do Elemento" and the four fields labelled for the two end points.
     void ShowNodesOfElement();
 
-    void BitBtn1Click(); // "Confirma": draws the segment
-    void BitBtn2Click(); // "Cancela", also Esc and the close box
+    void drawSegment(); // "Confirma": draws the segment
+    void cancelEntry(); // "Cancela", also Esc and the close box
 
-    TLabeledEdit* LE1; // X of the start point
-    TLabeledEdit* LE2; // Y of the start point
-    TLabeledEdit* LE3; // X of the end point
-    TLabeledEdit* LE4; // Y of the end point
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
+    TLabeledEdit* startXField; // X of the start point
+    TLabeledEdit* startYField; // Y of the start point
+    TLabeledEdit* endXField;   // X of the end point
+    TLabeledEdit* endYField;   // Y of the end point
+    QPushButton* confirmButton;
+    QPushButton* cancelButton;
 
     // Esc and the close box end here.
     void reject() override;

@@ -11,15 +11,12 @@ class TForm10 : public QDialog {
 public:
     explicit TForm10(QWidget* mainWindow);
 
-    // "Confirma" and "Cancela": both only close the window.
-    void SpeedButton1Click();
-    void SpeedButton2Click();
     // Asks for a file name and writes the text to it; Cancel writes nothing.
-    void RichEdit1MouseUp();
+    void saveTextToFile();
 
-    QPlainTextEdit* RichEdit1;
-    QPushButton* SpeedButton1; // "Confirma"
-    QPushButton* SpeedButton2; // "Cancela"
+    QPlainTextEdit* drawingText;
+    QPushButton* confirmButton; // "Confirma"
+    QPushButton* cancelButton;  // "Cancela"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

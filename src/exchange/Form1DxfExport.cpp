@@ -52,7 +52,7 @@ void TForm1::exportDxfText() {
     for (const TElement* bar : *ElementList)
         bars.push_back(barDrawing(*bar));
     const QStringList lines = korv::dxfDrawing(bars, structureWidth(CombEffortExt));
-    Form10->RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    Form10->drawingText->setPlainText(lines.join(QLatin1Char('\n')));
     Form10->exec();
 }
 

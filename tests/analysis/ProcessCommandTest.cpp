@@ -211,7 +211,7 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
     SetFactor(Form1->loadCases, 1, 0, "0");
     hideTwoLayers();
     choose("portico.lib");
-    answerAnalysisType(Form9->BitBtn1);
+    answerAnalysisType(Form9->linearButton);
     watchTheRun();
     process();
     // The result view is drawn once, however many redraws its parts ask for.
@@ -292,7 +292,7 @@ TEST_F(ProcessCommandTest, AModelTheSolverRefusesComesBackToEditViewWithTheReaso
     }
     hideTwoLayers();
     choose("solta.lib");
-    answerAnalysisType(Form9->BitBtn1);
+    answerAnalysisType(Form9->linearButton);
     process();
 
     const QStringList errors = boxTexts(korv::MessageKind::Error);
@@ -330,7 +330,7 @@ TEST_F(ProcessCommandTest, ClosingTheWindowDuringARunStopsTheSolverAndCloses) {
     ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
     portalFrame();
     choose("portico.lib");
-    answerAnalysisType(Form9->BitBtn1);
+    answerAnalysisType(Form9->linearButton);
     const QString pidFile = start.path() + "/pid";
     auto* closeBox = new QTimer(Form1);
     QObject::connect(closeBox, &QTimer::timeout, closeBox, [closeBox, pidFile] {

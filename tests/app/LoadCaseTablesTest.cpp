@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ShowMainWindow();
-        grid = Form6->StringGrid1;
+        grid = Form6->caseGrid;
     }
 
     void Open() {
@@ -69,7 +69,7 @@ TEST_F(BasicLoadCasesTest, ConfirmCountsNamesUpToTheFirstEmptyRow) {
         Open();
         for (const auto& [row, name] : table.names)
             EXPECT_EQ(grid->Cells(1, row), name) << "the dialog shows the window's names";
-        QTest::mouseClick(Form6->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Form6->confirmButton, Qt::LeftButton);
         EXPECT_EQ(Form1->loadCases.caseCount(), table.cases);
         EXPECT_FALSE(Form6->isVisible());
         EXPECT_TRUE(Form1->isEnabled());
@@ -82,7 +82,7 @@ TEST_F(BasicLoadCasesTest, NamesTypedInPlaceAreCountedOnConfirm) {
     TypeName(1, "Sobrecarga");
     EXPECT_EQ(grid->Cells(1, 0), "Permanente");
     EXPECT_EQ(grid->Cells(1, 1), "Sobrecarga");
-    QTest::mouseClick(Form6->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Form6->confirmButton, Qt::LeftButton);
     EXPECT_EQ(Form1->loadCases.caseCount(), 2);
     EXPECT_EQ(Form1->loadCases.countedCaseNames(), QStringList({"Permanente", "Sobrecarga"}));
 }
@@ -107,9 +107,9 @@ protected:
         ShowMainWindow();
         Form1->combinationTableItem->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-        grid = Form5->StringGrid1;
-        spin = Form5->SpinEdit1;
-        editor = Form5->Edit1;
+        grid = Form5->factorGrid;
+        spin = Form5->combinationCount;
+        editor = Form5->factorEditor;
     }
 
     void StepCount(Qt::Key arrow, int times) {
@@ -144,7 +144,7 @@ TEST_F(CombinationsTest, StartsWithOneCombinationOfOnes) {
     ExpectRowOfOnes(1);
     EXPECT_FALSE(editor->isVisible());
 
-    QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Form5->confirmButton, Qt::LeftButton);
     EXPECT_FALSE(Form5->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
 }
@@ -160,8 +160,8 @@ TEST_F(CombinationsTest, CountControlAddsAndDropsRows) {
     grid->SetCells(5, 3, "7");
     StepCount(Qt::Key_Down, 1);
     EXPECT_EQ(grid->RowCount(), 3);
-    EXPECT_EQ(Form5->GridEditCol, 0);
-    EXPECT_EQ(Form5->GridEditRow, 1);
+    EXPECT_EQ(Form5->editorColumn, 0);
+    EXPECT_EQ(Form5->editorRow, 1);
     EXPECT_EQ(editor->text(), "1");
     EXPECT_EQ(editor->geometry(), grid->CellRect(0, 1));
     EXPECT_EQ(grid->Cells(5, 2), "0.5") << "no other cell changes";
@@ -198,12 +198,12 @@ TEST_F(CombinationsTest, TheTableGoesToTheLoadCasesHoweverTheDialogCloses) {
     ASSERT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->Cells(4, 3), "2");
     EXPECT_EQ(grid->Cells(2, 2), "1");
-    QTest::mouseClick(Form5->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Form5->confirmButton, Qt::LeftButton);
     EXPECT_EQ(cases.combinations()[2][4], "2");
 }
 
 TEST_F(CombinationsTest, HeadingsOnlyTableHoldsNoCellBelowThem) {
-    Form5->SpinEdit1Change(0);
+    Form5->changeCombinationCount(0);
     EXPECT_EQ(grid->RowCount(), 1);
     EXPECT_EQ(grid->Cells(0, 1), "") << "the editor's cell is gone, and writing it stores nothing";
     grid->SetCells(3, 5, "2");
@@ -225,8 +225,8 @@ TEST_F(CombinationsTest, EditorComesOverTheClickedCell) {
     ClickCell(3, 2);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->hasFocus());
-    EXPECT_EQ(Form5->GridEditCol, 3);
-    EXPECT_EQ(Form5->GridEditRow, 2);
+    EXPECT_EQ(Form5->editorColumn, 3);
+    EXPECT_EQ(Form5->editorRow, 2);
     EXPECT_EQ(editor->geometry(), grid->CellRect(3, 2));
     EXPECT_EQ(editor->selectedText(), "1") << "typing replaces the factor";
 
@@ -253,7 +253,7 @@ TEST_F(CombinationsTest, EditorShowsACellThatTheProgramRefills) {
     grid->SetCells(4, 3, "");
     EXPECT_EQ(editor->text(), "");
     EXPECT_EQ(grid->Cells(4, 3), "") << "left as the program put it";
-    Form5->FormCreate();
+    Form5->fillTable();
     spin->setValue(1);
     EXPECT_EQ(editor->text(), "1");
     EXPECT_EQ(grid->Cells(0, 1), "1");

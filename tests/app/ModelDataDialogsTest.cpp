@@ -24,25 +24,25 @@ TEST_F(ModelDataDialogsTest, ProjectDataKeepsTheTextsLastTyped) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form8));
     EXPECT_EQ(Form8->windowTitle(), "Dados do Projeto");
     EXPECT_FALSE(Form1->isEnabled());
-    QTest::keyClicks(Form8->Edit1, "Ponte rolante");
-    QTest::keyClicks(Form8->Edit2, "Eng. Responsavel");
-    QTest::mouseClick(Form8->BitBtn1, Qt::LeftButton);
+    QTest::keyClicks(Form8->projectField, "Ponte rolante");
+    QTest::keyClicks(Form8->personField, "Eng. Responsavel");
+    QTest::mouseClick(Form8->confirmButton, Qt::LeftButton);
     EXPECT_FALSE(Form8->isVisible());
     EXPECT_TRUE(Form1->isEnabled());
     EXPECT_EQ(Form1->projectHeading.project, "Ponte rolante");
     EXPECT_EQ(Form1->projectHeading.person, "Eng. Responsavel");
 
     Form1->projectDataItem->trigger();
-    EXPECT_EQ(Form8->Edit1->text(), "Ponte rolante");
-    EXPECT_EQ(Form8->Edit2->text(), "Eng. Responsavel");
-    QTest::keyClick(Form8->Edit1, Qt::Key_Backspace);
+    EXPECT_EQ(Form8->projectField->text(), "Ponte rolante");
+    EXPECT_EQ(Form8->personField->text(), "Eng. Responsavel");
+    QTest::keyClick(Form8->projectField, Qt::Key_Backspace);
     QTest::keyClick(Form8, Qt::Key_Escape);
     EXPECT_EQ(Form1->projectHeading.project, "Ponte rolant") << "no confirmation needed";
 
     Form1->projectHeading = {"Lido", ""}; // as a project read leaves it
     Form1->projectDataItem->trigger();
-    EXPECT_EQ(Form8->Edit1->text(), "Lido");
-    EXPECT_EQ(Form8->Edit2->text(), "");
+    EXPECT_EQ(Form8->projectField->text(), "Lido");
+    EXPECT_EQ(Form8->personField->text(), "");
 }
 
 TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
@@ -51,7 +51,7 @@ TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
     Form9->open();
     EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
-    QTest::mouseClick(Form9->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Form9->nonLinearButton, Qt::LeftButton);
     EXPECT_FALSE(Form9->isVisible());
     EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     EXPECT_EQ(Form9->AnalysisName, "Não-Linear Geométrica");
@@ -64,7 +64,7 @@ TEST_F(ModelDataDialogsTest, AnalysisTypeStartsLinearAtEveryShowing) {
     EXPECT_EQ(Form9->AnalysisName, "Linear Geométrica");
 
     Form9->open();
-    QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Form9->linearButton, Qt::LeftButton);
     EXPECT_EQ(Form1->analysisType, AnalysisType::Linear);
     EXPECT_FALSE(Form9->isVisible());
 }
@@ -79,13 +79,13 @@ TEST_F(ModelDataDialogsTest, HiddenItemSetsTheFlagFromItsTick) {
 TEST_F(ModelDataDialogsTest, ImperfectionsShowTheChoiceAndARandomDirection) {
     Form11->show();
     EXPECT_EQ(Form11->windowTitle(), "Imperfeições Nodais Aleatórias");
-    EXPECT_TRUE(Form11->RadioButton1->isChecked());
-    QTest::mouseClick(Form11->RadioButton3, Qt::LeftButton);
+    EXPECT_TRUE(Form11->localButton->isChecked());
+    QTest::mouseClick(Form11->generalButton, Qt::LeftButton);
     EXPECT_EQ(Form11->windowTitle(), "2");
-    QTest::mouseClick(Form11->RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(Form11->globalButton, Qt::LeftButton);
     EXPECT_EQ(Form11->windowTitle(), "1");
 
-    QTest::mouseClick(Form11->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Form11->confirmButton, Qt::LeftButton);
     const QRegularExpressionMatch direction =
         QRegularExpression("^(-?[0-9.E-]+) - (-?[0-9.E-]+)$").match(Form11->windowTitle());
     ASSERT_TRUE(direction.hasMatch()) << Form11->windowTitle().toStdString();

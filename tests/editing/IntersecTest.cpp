@@ -297,14 +297,14 @@ TEST_F(IntersecTest, LineEntryDialogSegmentIsCutToo) {
     QTest::mouseClick(form->lineButton, Qt::LeftButton);     // "Linha"
     QTest::mouseClick(form->keyboardButton, Qt::LeftButton); // "Teclado"
     ASSERT_TRUE(Form3->isVisible());
-    Form3->LE1->setText("5");
-    Form3->LE2->setText("-5");
-    Form3->LE3->setText("5");
-    Form3->LE4->setText("5");
-    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+    Form3->startXField->setText("5");
+    Form3->startYField->setText("-5");
+    Form3->endXField->setText("5");
+    Form3->endYField->setText("5");
+    QTest::mouseClick(Form3->confirmButton, Qt::LeftButton);
     EXPECT_EQ(ElementList->Count(), 4);
     EXPECT_EQ(nodeAt(5, 0)->RWConec.count(), 4);
-    QTest::mouseClick(Form3->BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Form3->cancelButton, Qt::LeftButton);
 }
 
 } // namespace

@@ -21,13 +21,14 @@ protected:
         QTest::keyClicks(field, text);
     }
     QStringList fields() const {
-        return {Form3->LE1->text(), Form3->LE2->text(), Form3->LE3->text(), Form3->LE4->text()};
+        return {Form3->startXField->text(), Form3->startYField->text(), Form3->endXField->text(),
+                Form3->endYField->text()};
     }
-    void confirm() { QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton); }
+    void confirm() { QTest::mouseClick(Form3->confirmButton, Qt::LeftButton); }
 };
 
 TEST_F(LineEntryDialogTest, ConfirmDrawsAndTheEndBecomesTheNextStart) {
-    type(Form3->LE3, "5");
+    type(Form3->endXField, "5");
     confirm();
     ASSERT_EQ(ElementList->Count(), 1);
     EXPECT_EQ(node(0)->position(), QVector3D(0, 0, 0));
@@ -40,23 +41,23 @@ TEST_F(LineEntryDialogTest, ConfirmDrawsAndTheEndBecomesTheNextStart) {
     EXPECT_EQ(ElementList->Count(), 1);
     EXPECT_EQ(form->NodeCounter, 2);
 
-    type(Form3->LE4, "-2.5");
+    type(Form3->endYField, "-2.5");
     confirm();
     ASSERT_EQ(ElementList->Count(), 2);
     EXPECT_EQ(node(2)->position(), QVector3D(5, -2.5f, 0));
 }
 
 TEST_F(LineEntryDialogTest, FieldsTakeOnlyNumbers) {
-    type(Form3->LE1, "-1x2.5.3");
-    EXPECT_EQ(Form3->LE1->text(), "-12.53");
-    type(Form3->LE2, "");
-    QTest::keyClick(Form3->LE2, Qt::Key_Backspace);
-    EXPECT_EQ(Form3->LE2->text(), "0");
+    type(Form3->startXField, "-1x2.5.3");
+    EXPECT_EQ(Form3->startXField->text(), "-12.53");
+    type(Form3->startYField, "");
+    QTest::keyClick(Form3->startYField, Qt::Key_Backspace);
+    EXPECT_EQ(Form3->startYField->text(), "0");
 }
 
 TEST_F(LineEntryDialogTest, TextThatIsNoNumberIsReportedAndChangesNothing) {
-    type(Form3->LE1, "-");
-    type(Form3->LE3, "5");
+    type(Form3->startXField, "-");
+    type(Form3->endXField, "5");
     confirm();
     EXPECT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
     EXPECT_EQ(ElementList->Count(), 0);
@@ -64,8 +65,8 @@ TEST_F(LineEntryDialogTest, TextThatIsNoNumberIsReportedAndChangesNothing) {
 }
 
 TEST_F(LineEntryDialogTest, SameNumbersWrittenDifferentlyMakeNothing) {
-    type(Form3->LE1, "1");
-    type(Form3->LE3, "1.0");
+    type(Form3->startXField, "1");
+    type(Form3->endXField, "1.0");
     confirm();
     EXPECT_EQ(ElementList->Count(), 0);
     EXPECT_EQ(fields(), (QStringList{"1.0", "0", "1.0", "0"}));
@@ -73,9 +74,9 @@ TEST_F(LineEntryDialogTest, SameNumbersWrittenDifferentlyMakeNothing) {
 
 TEST_F(LineEntryDialogTest, CancelEscAndCloseAllEndTheDialog) {
     const std::function<void()> endings[] = {
-        [] { QTest::mouseClick(Form3->BitBtn2, Qt::LeftButton); },
+        [] { QTest::mouseClick(Form3->cancelButton, Qt::LeftButton); },
         [this] {
-            type(Form3->LE2, "3");
+            type(Form3->startYField, "3");
             QTest::keyClick(Form3->windowHandle(), Qt::Key_Escape);
         },
         [] { Form3->close(); },
@@ -84,7 +85,7 @@ TEST_F(LineEntryDialogTest, CancelEscAndCloseAllEndTheDialog) {
         if (!Form3->isVisible())
             QTest::mouseClick(form->keyboardButton, Qt::LeftButton);
         ASSERT_TRUE(Form3->isVisible());
-        type(Form3->LE1, "7");
+        type(Form3->startXField, "7");
         end();
         EXPECT_FALSE(Form3->isVisible());
         EXPECT_TRUE(form->isEnabled());

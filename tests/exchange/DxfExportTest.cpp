@@ -21,7 +21,7 @@ protected:
             shownModal = Form10->isVisible() && Form10->isModal();
             action();
             if (Form10->isVisible())
-                QTest::mouseClick(Form10->SpeedButton1, Qt::LeftButton);
+                QTest::mouseClick(Form10->confirmButton, Qt::LeftButton);
         });
         open();
         return shownModal;
@@ -30,11 +30,11 @@ protected:
         return whileShown(action, [this] { form->dxfExportButton->click(); });
     }
 
-    QStringList windowLines() const { return Form10->RichEdit1->toPlainText().split('\n'); }
+    QStringList windowLines() const { return Form10->drawingText->toPlainText().split('\n'); }
 
     // A mouse button pressed and released over the text, as a selection by dragging.
     void dragOverText(Qt::MouseButton button = Qt::LeftButton) {
-        QWidget* text = Form10->RichEdit1->viewport();
+        QWidget* text = Form10->drawingText->viewport();
         const std::size_t asked = dialogs.size();
         QTest::mousePress(text, button, {}, QPoint(5, 5));
         QTest::mouseMove(text, QPoint(60, 20));
@@ -122,10 +122,10 @@ TEST_F(DxfExportTest, SaveTakesTheUsersEditsAndAnyButton) {
     whileShown(
         [&] {
             EXPECT_EQ(windowLines(), QStringList{"RichEdit1"}) << "the text before any export";
-            Form10->RichEdit1->moveCursor(QTextCursor::End);
-            QTest::keyClicks(Form10->RichEdit1, "ab");
-            QTest::keyClick(Form10->RichEdit1, Qt::Key_Return);
-            QTest::keyClicks(Form10->RichEdit1, "c");
+            Form10->drawingText->moveCursor(QTextCursor::End);
+            QTest::keyClicks(Form10->drawingText, "ab");
+            QTest::keyClick(Form10->drawingText, Qt::Key_Return);
+            QTest::keyClicks(Form10->drawingText, "c");
             dragOverText(Qt::RightButton);
         },
         [this] { form->showDxfTextWindow(); });
@@ -146,7 +146,7 @@ TEST_F(DxfExportTest, CancelledSaveWritesNothingAndAFailedOneIsReported) {
 }
 
 TEST_F(DxfExportTest, BothButtonsCloseTheWindow) {
-    for (QPushButton* button : {Form10->SpeedButton1, Form10->SpeedButton2}) {
+    for (QPushButton* button : {Form10->confirmButton, Form10->cancelButton}) {
         bool closed = false;
         QTimer::singleShot(0, Form10, [&] {
             QTest::mouseClick(button, Qt::LeftButton);

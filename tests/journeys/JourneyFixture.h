@@ -234,7 +234,7 @@ protected:
     void nameLoadCases(const QStringList& names) {
         chooseMenu({form->optionsMenu}, form->basicLoadCaseTableItem);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form6));
-        TStringGrid* grid = Form6->StringGrid1;
+        TStringGrid* grid = Form6->caseGrid;
         for (int row = 0; row < names.size(); ++row) {
             clickCell(grid, 1, row);
             QTest::keyClicks(grid, names[row].left(1)); // the first key opens the cell's editor
@@ -244,7 +244,7 @@ protected:
             QTest::keyClick(cellEditor, Qt::Key_Return);
             QApplication::processEvents();
         }
-        click(Form6->BitBtn1);
+        click(Form6->confirmButton);
     }
 
     // ---- The analysis run and the result view ----------------------------------------------
@@ -255,8 +255,9 @@ protected:
     }
     // "Processar", returning once the window takes input again and `done` holds.
     void processUntil(const std::function<bool()>& done, bool nonLinear = false) {
-        whenModalIsUp<TForm9>(
-            [nonLinear](TForm9* dialog) { click(nonLinear ? dialog->BitBtn2 : dialog->BitBtn1); });
+        whenModalIsUp<TForm9>([nonLinear](TForm9* dialog) {
+            click(nonLinear ? dialog->nonLinearButton : dialog->linearButton);
+        });
         progress = {};
         auto* watch = new QTimer(form);
         QObject::connect(watch, &QTimer::timeout, watch, [this, watch] {

@@ -96,17 +96,17 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     nameLoadCases({"Telhado", "Vento"});
     chooseMenu({form->optionsMenu}, form->combinationTableItem);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form5));
-    QTest::keyClick(Form5->SpinEdit1, Qt::Key_Up);
-    TStringGrid* factors = Form5->StringGrid1;
+    QTest::keyClick(Form5->combinationCount, Qt::Key_Up);
+    TStringGrid* factors = Form5->factorGrid;
     for (const int col : {0, 2}) {
         clickCell(factors, col, 2);
-        pressDelete(Form5->Edit1);
+        pressDelete(Form5->factorEditor);
         EXPECT_EQ(factors->Cells(col, 2), "0") << "column " << col;
     }
     clickCell(factors, 1, 2);
-    QTest::keyClicks(Form5->Edit1, "1.5");
+    QTest::keyClicks(Form5->factorEditor, "1.5");
     EXPECT_EQ(factors->Cells(1, 2), "1.5");
-    click(Form5->BitBtn1);
+    click(Form5->confirmButton);
 
     // The linear run, saved first under the name chosen. The progress is read while it runs.
     fileAnswer = projectFile("portico.lib");

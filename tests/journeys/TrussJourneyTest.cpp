@@ -17,13 +17,13 @@ protected:
         const struct {
             TLabeledEdit* field;
             double value;
-        } fields[] = {{Form3->LE1, from.x()},
-                      {Form3->LE2, from.y()},
-                      {Form3->LE3, to.x()},
-                      {Form3->LE4, to.y()}};
+        } fields[] = {{Form3->startXField, from.x()},
+                      {Form3->startYField, from.y()},
+                      {Form3->endXField, to.x()},
+                      {Form3->endYField, to.y()}};
         for (const auto& [field, value] : fields)
             typeInto(field, QString::number(value));
-        click(Form3->BitBtn1); // "Confirma"
+        click(Form3->confirmButton); // "Confirma"
     }
     // The "Geometria" buttons that scroll, each shown exactly while its top lies in the panel.
     QStringList misplacedColumnButtons() const {
@@ -72,7 +72,7 @@ TEST_F(TrussJourney, TypedWithSplittingRunAndReopened) {
     typeBar({16, 14}, {22, 10});
     typeBar({16, 14}, {16, 10});
     typeBar({22, 10}, {26, 12});
-    click(Form3->BitBtn2); // "Cancela"
+    click(Form3->cancelButton); // "Cancela"
     EXPECT_FALSE(Form3->isVisible());
     ASSERT_TRUE(form->isEnabled());
     click(form->pickButton); // "Mouse"

@@ -121,15 +121,15 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
     Form1->combinationTableItem->trigger();
-    const TStringGrid& combinations = *Form5->StringGrid1;
-    EXPECT_EQ(Form5->SpinEdit1->value(), 1);
+    const TStringGrid& combinations = *Form5->factorGrid;
+    EXPECT_EQ(Form5->combinationCount->value(), 1);
     ASSERT_EQ(combinations.RowCount(), 2);
     for (int col = 0; col < TForm5::Columns; ++col)
         EXPECT_EQ(combinations.Cells(col, 1), "1") << col;
     EXPECT_EQ(combinations.Cells(0, 0), "Peso Próprio");
     Form5->reject();
     Form1->basicLoadCaseTableItem->trigger();
-    const TStringGrid& cases = *Form6->StringGrid1;
+    const TStringGrid& cases = *Form6->caseGrid;
     for (int row = 0; row < LoadCases::BasicCases; ++row) {
         EXPECT_EQ(cases.Cells(0, row), "Carregamento Básico " + QString::number(row + 1));
         EXPECT_EQ(cases.Cells(1, row), "");

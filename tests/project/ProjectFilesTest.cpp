@@ -89,8 +89,8 @@ TEST_F(ProjectFilesTest, FactorsAreWrittenAndReadBackAsTyped) {
     Cases() = LoadCases();
     ASSERT_EQ(ReadError(), "");
     Form5->editLoadCases();
-    const TStringGrid& combinations = *Form5->StringGrid1;
-    EXPECT_EQ(Form5->SpinEdit1->value(), 2);
+    const TStringGrid& combinations = *Form5->factorGrid;
+    EXPECT_EQ(Form5->combinationCount->value(), 2);
     ASSERT_EQ(combinations.RowCount(), 3);
     EXPECT_EQ(combinations.Cells(0, 1), "1.35");
     EXPECT_EQ(combinations.Cells(1, 1), "");

@@ -105,7 +105,7 @@ TEST_F(ShortcutsTest, KeysActInTheLineEntryDialogToo) {
     QTest::mouseClick(form->lineButton, Qt::LeftButton);
     QTest::mouseClick(form->keyboardButton, Qt::LeftButton);
     ASSERT_TRUE(Form3->isVisible());
-    Form3->LE1->setFocus();
+    Form3->startXField->setFocus();
     key(Qt::Key_F3, {}, Form3);
     EXPECT_TRUE(form->gridButton->isChecked());
     key(Qt::Key_Escape, {}, Form3); // Esc also cancels the dialog

@@ -149,11 +149,11 @@ TEST_F(ToolPanelsTest, KeyboardToolOpensTheLineEntryDialogWithALineTool) {
     EXPECT_TRUE(Form3->isEnabled());
     EXPECT_FALSE(form->isEnabled());
     EXPECT_EQ(Form3->windowTitle(), "Nós do Elemento");
-    EXPECT_EQ(Form3->LE1->EditLabel->text(), "Nó 1 - X : ");
-    EXPECT_EQ(Form3->LE4->EditLabel->text(), "Nó 2 - Y : ");
-    EXPECT_TRUE(Form3->LE3->isVisible());
+    EXPECT_EQ(Form3->startXField->EditLabel->text(), "Nó 1 - X : ");
+    EXPECT_EQ(Form3->endYField->EditLabel->text(), "Nó 2 - Y : ");
+    EXPECT_TRUE(Form3->endXField->isVisible());
 
-    QTest::mouseClick(Form3->BitBtn2, Qt::LeftButton); // "Cancela"
+    QTest::mouseClick(Form3->cancelButton, Qt::LeftButton); // "Cancela"
     EXPECT_FALSE(Form3->isVisible());
     EXPECT_TRUE(form->isEnabled());
     EXPECT_FALSE(form->keyboardButton->isChecked());
