@@ -15,6 +15,16 @@
 
 TForm3* Form3 = nullptr;
 
+namespace {
+
+// The conversion error for a text that is no number; "Invalid numeric input" for a number that
+// no model coordinate can hold.
+float CoordinateIn(const QLineEdit& field) {
+    return float(korv::checkedCoordinate(korv::strToFloat(field.text())));
+}
+
+} // namespace
+
 TLabeledEdit::TLabeledEdit(QWidget* parent, QLabel* label)
     : QLineEdit("0", parent), EditLabel(label) {
     setFixedWidth(100);
@@ -85,10 +95,10 @@ void TForm3::ShowNodesOfElement() {
 void TForm3::drawSegment() {
     if (startXField->text() == endXField->text() && startYField->text() == endYField->text())
         return;
-    const float x0 = float(korv::strToFloat(startXField->text()));
-    const float y0 = float(korv::strToFloat(startYField->text()));
-    const float x1 = float(korv::strToFloat(endXField->text()));
-    const float y1 = float(korv::strToFloat(endYField->text()));
+    const float x0 = CoordinateIn(*startXField);
+    const float y0 = CoordinateIn(*startYField);
+    const float x1 = CoordinateIn(*endXField);
+    const float y1 = CoordinateIn(*endYField);
     mainWindow->LineBase->setVertex(0, QVector3D(x0, y0, 0));
     mainWindow->LineBase->setVertex(1, QVector3D(x1, y1, 0));
     mainWindow->NodeLine(0);

@@ -4,9 +4,6 @@
 #include "platform/NumberParse.h"
 #include "platform/TextFileReader.h"
 
-#include <cfloat>
-#include <cmath>
-
 namespace korv {
 
 namespace {
@@ -23,9 +20,7 @@ void skipLines(TextFileReader& file, int count) {
 double readCoordinate(TextFileReader& file) {
     if (file.onlyBlanksLeft())
         throw Error(QString::fromUtf8(DxfTruncatedMessage));
-    const double value = file.readReal();
-    if (std::fabs(value) > FLT_MAX)
-        throw Error(QStringLiteral("Invalid numeric input"));
+    const double value = checkedCoordinate(file.readReal());
     file.skipLine();
     return value;
 }

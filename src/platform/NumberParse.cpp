@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -171,6 +172,12 @@ double strToFloat(const QString& text) {
     if (!value)
         throw Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
     return *value;
+}
+
+double checkedCoordinate(double value) {
+    if (std::fabs(value) > FLT_MAX)
+        throw Error(QStringLiteral("Invalid numeric input"));
+    return value;
 }
 
 int strToInt(const QString& text) {

@@ -32,6 +32,10 @@ std::optional<int> parseInteger(std::string_view token);
 // "'<text>' is not a valid floating point value".
 double strToFloat(const QString& text);
 
+// Model coordinates are held in 32-bit floats, where a value beyond their range would become an
+// infinity. Gives the value back; throws Error "Invalid numeric input" for such a value.
+double checkedCoordinate(double value);
+
 // An integer token with blanks before it. Throws Error "'<text>' is not a valid integer value".
 int strToInt(const QString& text);
 

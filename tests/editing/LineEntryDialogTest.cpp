@@ -1,5 +1,6 @@
 // The line entry dialog: bars from typed coordinates.
 #include "../viewport/ViewportFixture.h"
+#include "QStringPrinter.h"
 
 #include "editing/LineEntryDialog.h"
 
@@ -62,6 +63,41 @@ TEST_F(LineEntryDialogTest, TextThatIsNoNumberIsReportedAndChangesNothing) {
     EXPECT_EQ(boxes, QStringList{"'-' is not a valid floating point value"});
     EXPECT_EQ(ElementList->Count(), 0);
     EXPECT_EQ(fields(), (QStringList{"-", "0", "5", "0"}));
+}
+
+// Node coordinates are 32-bit floats: a number beyond their range is refused as the DXF import
+// refuses it, before anything is drawn, so that no node lands at infinity.
+TEST_F(LineEntryDialogTest, CoordinateBeyondTheFloatRangeIsRefused) {
+    const QString largest = "340282346638528859811704183484516925440";
+    const struct {
+        QString text;
+        bool drawn;
+    } cases[] = {
+        {largest, true},
+        {"-" + largest, true},
+        {"340282346638528897590636046441678635008", false}, // the next double
+        {"340282366920938463463374607431768211456", false}, // 2^128, the next float step
+        {"1" + QString(39, '0'), false},
+        {"-1" + QString(39, '0'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        type(Form3->startXField, "0");
+        type(Form3->endXField, c.text);
+        boxes.clear();
+        confirm();
+        if (c.drawn) {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+            ASSERT_EQ(ElementList->Count(), 1);
+            EXPECT_EQ(double(node(1)->x()), c.text.toDouble());
+            form->DelNodeLine(bar(0));
+            continue;
+        }
+        EXPECT_EQ(boxes, QStringList{"Invalid numeric input"});
+        EXPECT_EQ(ElementList->Count(), 0);
+        EXPECT_EQ(NodeList->Count(), 0);
+        EXPECT_EQ(fields(), (QStringList{"0", "0", c.text, "0"})) << "the user corrects the text";
+    }
 }
 
 TEST_F(LineEntryDialogTest, SameNumbersWrittenDifferentlyMakeNothing) {

@@ -250,6 +250,46 @@ TEST_F(PropertyEditorTest, TextThatIsNoNumberEndsTheCommandAndChangesNoRecord) {
     EXPECT_EQ(form->editorState.stage, CommitStage::Values);
 }
 
+// Record values are doubles: a number beyond the range of the floats that hold node coordinates
+// is still a value a record keeps exactly; only a number beyond the doubles is no number.
+TEST_F(PropertyEditorTest, LargeNumbersAreKeptAsTypedUpToTheDoubleRange) {
+    const struct {
+        QString text;
+        QString shown; // by "Editar"
+    } cases[] = {
+        {"340282346638528859811704183484516925440", "3.40282346638529E38"},   // the largest float
+        {"-340282346638528897590636046441678635008", "-3.40282346638529E38"}, // one double beyond
+        {"340282366920938463463374607431768211456", "3.40282366920938E38"},   // 2^128
+        {"1" + QString(39, '0'), "1E39"},
+    };
+    openPanel(form->nodalLoadsTitle);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        createRecord(c.text.right(6), {c.text, c.text, c.text});
+        ASSERT_EQ(CLoadList->Count(), 1);
+        const TCLoad& load = *(*CLoadList)[0];
+        const double typed = c.text.toDouble();
+        EXPECT_EQ(load.RWFx, typed);
+        EXPECT_EQ(load.RWFy, typed);
+        EXPECT_EQ(load.RWMz, typed);
+        clickAction(Edit);
+        chooseItem(1);
+        confirm();
+        EXPECT_EQ(shownValues(), QStringList(3, c.shown));
+        cancel();
+        clickAction(Delete);
+        chooseItem(1);
+        confirm();
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+
+    const QString beyondDoubles = "1" + QString(309, '0');
+    createRecord("P", {"1", beyondDoubles, "1"});
+    EXPECT_EQ(boxes,
+              QStringList{QString("'%1' is not a valid floating point value").arg(beyondDoubles)});
+    EXPECT_EQ(CLoadList->Count(), 0);
+}
+
 TEST_F(PropertyEditorTest, CancelLeavesTheListAsItWas) {
     openPanel(form->materialsTitle);
     clickAction(New);

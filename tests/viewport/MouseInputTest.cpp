@@ -148,6 +148,40 @@ TEST_F(MouseInputTest, GridSpacingOfZeroTurnsGridSnappingOff) {
     EXPECT_EQ(hover(), modelAt(off));
 }
 
+// A spacing far beyond the model leaves the axis as the only grid line within reach: snapped
+// points land on it, never at a coordinate that no node could hold.
+TEST_F(MouseInputTest, HugeGridSpacingSnapsOntoTheAxis) {
+    const struct {
+        QString text;
+        float x; // of both snapped ends
+    } cases[] = {
+        {"5", 5.0f},
+        {"340282346638528859811704183484516925440", 0.0f}, // the largest float
+        {"340282346638528897590636046441678635008", 0.0f}, // the next double
+        {"340282366920938463463374607431768211456", 0.0f}, // 2^128
+        {"1" + QString(39, '0'), 0.0f},
+    };
+    gridSnapWithLine();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QTest::mouseClick(form->GridXX, Qt::LeftButton);
+        QTest::keyClick(form->GridXX, Qt::Key_End);
+        QTest::keyClick(form->GridXX, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(form->GridXX, c.text);
+        ASSERT_EQ(form->GridXX->text(), c.text);
+        moveTo(pixelOf(-20, -20));
+        click(pixelOf(3, 0));
+        moveTo(pixelOf(4, 10));
+        EXPECT_EQ(readout(), CoordinateText(c.x, 10));
+        click(pixelOf(4, 10));
+        ASSERT_EQ(ElementList->Count(), 1);
+        for (int k : {0, 1})
+            EXPECT_EQ(node(k)->x(), c.x) << k;
+        EXPECT_EQ(node(1)->y(), 10.0f);
+        form->DelNodeLine(bar(0));
+    }
+}
+
 TEST_F(MouseInputTest, NodeSnapPullsTheOverlayOntoANearbyNode) {
     drawBar(0, 0, 10, 0);
     QTest::mouseClick(form->nodeSnapButton, Qt::LeftButton); // "Snp Pt"
