@@ -4,6 +4,7 @@
 #include "app/controls/StringGrid.h"
 #include "model/LoadCases.h"
 #include "platform/Command.h"
+#include "platform/StorableText.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -54,19 +55,24 @@ void TForm6::editLoadCases() {
 }
 
 void TForm6::confirmCases() {
-    keepNames();
+    if (!keepNames())
+        return;
     loadCases.countNamedCases();
     accept();
 }
 
 void TForm6::done(int result) {
-    keepNames();
-    korv::ToolDialog::done(result);
+    if (keepNames())
+        korv::ToolDialog::done(result);
 }
 
-void TForm6::keepNames() {
+bool TForm6::keepNames() {
     QStringList names;
-    for (int r = 0; r < LoadCases::BasicCases; ++r)
+    for (int r = 0; r < LoadCases::BasicCases; ++r) {
         names.append(caseGrid->Cells(1, r));
+        if (!korv::acceptStorableText(names.last()))
+            return false;
+    }
     loadCases.setCaseNames(names);
+    return true;
 }

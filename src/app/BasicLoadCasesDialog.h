@@ -9,7 +9,8 @@ class TStringGrid;
 
 // The basic load case table: 20 rows, column 0 the fixed key "Carregamento Básico " followed by the
 // case number, column 1 the case's name, edited in place. The names go back to the window's load
-// cases however the dialog closes; only "Confirma" counts the cases anew.
+// cases however the dialog closes; only "Confirma" counts the cases anew. A name that the project
+// files cannot store keeps the dialog open, with a message, and the load cases as they were.
 class TForm6 : public korv::ToolDialog {
 public:
     explicit TForm6(QWidget* mainWindow, LoadCases& loadCases);
@@ -27,7 +28,8 @@ public:
     TStringGrid* caseGrid;
 
 private:
-    void keepNames();
+    // False, after the message, when a name cannot be stored; the load cases then stay.
+    bool keepNames();
 
     LoadCases& loadCases;
 };

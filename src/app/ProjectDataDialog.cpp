@@ -2,6 +2,7 @@
 
 #include "model/ProjectHeading.h"
 #include "platform/Command.h"
+#include "platform/StorableText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,9 @@ void TForm8::editHeading() {
 }
 
 void TForm8::done(int result) {
-    heading = {projectField->text(), personField->text()};
+    const ProjectHeading typed{projectField->text(), personField->text()};
+    if (!korv::acceptStorableText(typed.project) || !korv::acceptStorableText(typed.person))
+        return;
+    heading = typed;
     korv::ToolDialog::done(result);
 }

@@ -11,6 +11,7 @@
 #include "model/ModelLists.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NumberParse.h"
+#include "platform/StorableText.h"
 #include "scene/Viewer.h"
 
 #include <QComboBox>
@@ -51,9 +52,11 @@ void CloseValueFields(TForm1& form) {
     form.chooseAction(form.confirmButton);
 }
 
+// An empty or taken name is passed over silently; one the files cannot store is refused with a
+// message.
 void ChooseNewName(TForm1& form, PropertyPanel panel) {
     const QString name = form.nameField->text();
-    if (name.isEmpty() || FindRecord(panel, name) >= 0)
+    if (name.isEmpty() || FindRecord(panel, name) >= 0 || !korv::acceptStorableText(name))
         return;
     ShowValueFields(form, panel);
     form.nameField->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "platform/Windows1252.h"
 
 #include <array>
+#include <optional>
 
 namespace korv {
 
@@ -12,13 +13,13 @@ constexpr std::array<char16_t, 32> highControlBlock = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char encode(char16_t c) {
+std::optional<char> encoded(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return static_cast<char>(c);
     for (std::size_t i = 0; i < highControlBlock.size(); ++i)
         if (highControlBlock[i] == c)
             return static_cast<char>(0x80 + i);
-    return '?';
+    return std::nullopt;
 }
 
 } // namespace
@@ -37,11 +38,18 @@ QByteArray toWindows1252(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        bytes.append(encode(text[i].unicode()));
+        bytes.append(encoded(text[i].unicode()).value_or('?'));
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
     }
     return bytes;
+}
+
+qsizetype firstOutsideWindows1252(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!encoded(text[i].unicode()))
+            return i;
+    return -1;
 }
 
 } // namespace korv

@@ -12,5 +12,8 @@ namespace korv {
 // back unchanged. A character the code page lacks is written as "?".
 QString fromWindows1252(QByteArrayView bytes);
 QByteArray toWindows1252(QStringView text);
+// Position of the first character the code page lacks, which would be written as "?"; -1 when it
+// holds the whole text.
+qsizetype firstOutsideWindows1252(QStringView text);
 
 } // namespace korv

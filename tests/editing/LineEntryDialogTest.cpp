@@ -1,6 +1,5 @@
 // The line entry dialog: bars from typed coordinates.
 #include "../viewport/ViewportFixture.h"
-#include "QStringPrinter.h"
 
 #include "editing/LineEntryDialog.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QStringPrinter.h"
+
 #include "../viewport/ViewportFixture.h"
 
 #include "app/controls/SpinEdit.h"

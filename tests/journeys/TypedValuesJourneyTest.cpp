@@ -49,4 +49,29 @@ TEST_F(TypedValuesJourney, CoordinateBeyondWhatANodeHoldsIsRefused) {
     EXPECT_EQ(screen(), drawn);
 }
 
+TEST_F(TypedValuesJourney, SectionNameTheFilesCannotHoldIsRefused) {
+    waitForTheProgram();
+    openPanel(form->sectionsTitle);
+    // Both names would be stored as "Sec?" and become one.
+    for (const QString name : {"SecΩ", "SecΣ"}) {
+        clickAction(PropertyAction::New);
+        typeInto(form->nameField, name);
+        confirm();
+        ASSERT_EQ(boxes.size(), 1);
+        const QString shown = boxes.takeFirst();
+        EXPECT_TRUE(shown.startsWith(QString("O texto \"%1\" contém o caractere").arg(name)))
+            << shown.toStdString();
+        EXPECT_TRUE(form->nameField->isEnabled()) << "the name can be corrected";
+        EXPECT_FALSE(form->firstValueField->isVisible()) << "no values without a name";
+    }
+    clickAction(PropertyAction::Edit);
+    EXPECT_EQ(form->itemList->count(), 1) << "no section was made";
+
+    createRecord("SecA", {"0.12", "0.0016", "0.4", "0.2"});
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    clickAction(PropertyAction::Edit);
+    ASSERT_EQ(form->itemList->count(), 2);
+    EXPECT_EQ(form->itemList->itemText(1), "SecA");
+}
+
 } // namespace

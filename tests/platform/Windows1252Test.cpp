@@ -32,4 +32,27 @@ TEST(Windows1252, CharactersItLacksBecomeQuestionMarks) {
     EXPECT_EQ(korv::toWindows1252(QString::fromUtf8("Combinação")), QByteArray("Combina\xe7\xe3o"));
 }
 
+TEST(Windows1252, FindsTheFirstCharacterItLacks) {
+    const struct {
+        QString text;
+        qsizetype at;
+    } cases[] = {
+        {"", -1},
+        {QString::fromUtf8("Combinação €Ÿ ?"), -1},
+        {QString::fromUtf8("SecΩ"), 3},
+        {QString::fromUtf8("a→bΩ"), 1},
+        {QString::fromUtf8("Viga 😀"), 5},
+        {QString(QChar(0xD83D)) + "x", 0}, // half a character
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(korv::firstOutsideWindows1252(c.text), c.at) << c.text.toStdString();
+
+    // Exactly the characters that are not written back as themselves.
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const QString one{QChar(char16_t(code))};
+        const bool kept = korv::fromWindows1252(korv::toWindows1252(one)) == one;
+        EXPECT_EQ(korv::firstOutsideWindows1252(one), kept ? -1 : 0) << int(code);
+    }
+}
+
 } // namespace
