@@ -4,9 +4,7 @@
 #include "analysis/ProgressBox.h"
 #include "analysis/ResultReader.h"
 #include "analysis/SolverInput.h"
-#include "analysis/SolverReason.h"
 #include "app/Form1.h"
-#include "model/ModelLists.h"
 #include "platform/Error.h"
 #include "platform/ExternalProgram.h"
 #include "platform/MessageBoxes.h"
@@ -98,7 +96,8 @@ SolverInput inputFor(const TForm1& form, const SolverRun& run) {
     return {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run};
 }
 
-// A solver that refused the model said why: a modelling error that ends the command. One that
+// A solver that refused the model said why: a modelling error that ends the command. It names
+// nodes and bars by their places in the input file, which are the numbers the user sees. One that
 // left no results and no reason died: the program cannot go on. A run that left only some of its
 // files is read at once, as that ends the program too.
 void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
@@ -108,7 +107,7 @@ void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
         const QString reason = solver.failureReason();
         if (reason.isEmpty())
             EndAfterMissingResultFile(form);
-        throw korv::Error(runName(run) + ": " + ReasonForUser(reason, *NodeList, *ElementList));
+        throw korv::Error(runName(run) + ": " + reason);
     }
     TakenResultFiles files = TakeResultFiles(members, ExchangeFile(form.StartDir, "desnov"),
                                              ExchangeFile(form.StartDir, "fort.22"));

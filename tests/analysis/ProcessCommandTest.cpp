@@ -9,6 +9,7 @@
 #include "scene/Viewer.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -280,15 +281,20 @@ TEST_F(ProcessCommandTest, APortalFrameRunWithTheRealSolverEndsInResultView) {
 TEST_F(ProcessCommandTest, AModelTheSolverRefusesComesBackToEditViewWithTheReason) {
     ASSERT_TRUE(QFile::link(QUENORO_EXE, exchange("quenoro.exe")));
     portalFrame();
-    // Numbers with gaps, as after deletions: 11 to 14 and 21 to 23.
-    for (TElement* bar : *ElementList) {
-        bar->RWIndex += 20;
-        bar->RWNodeI += 10;
-        bar->RWNodeF += 10;
-    }
-    for (TNode* node : *NodeList) {
-        node->RWIndex += 10;
+    // Stored numbers with gaps and out of order, as after deletions: the drawing shows the nodes
+    // as 1 to 4 and the bars as 1 to 3 all the same.
+    const qint32 nodeNumbers[] = {900, 11, 4000, 12};
+    QHash<qint32, qint32> renumbered;
+    for (int i = 0; i < NodeList->Count(); ++i) {
+        TNode* node = (*NodeList)[i];
+        renumbered[node->RWIndex] = nodeNumbers[i];
+        node->RWIndex = nodeNumbers[i];
         node->RWUX = node->RWUY = node->RWRotZ = 0;
+    }
+    for (TElement* bar : *ElementList) {
+        bar->RWIndex += 50;
+        bar->RWNodeI = renumbered[bar->RWNodeI];
+        bar->RWNodeF = renumbered[bar->RWNodeF];
     }
     hideTwoLayers();
     choose("solta.lib");
@@ -304,17 +310,15 @@ TEST_F(ProcessCommandTest, AModelTheSolverRefusesComesBackToEditViewWithTheReaso
     int namedItems = 0;
     for (const QRegularExpressionMatch& match : named.globalMatch(errors[0])) {
         const int number = match.captured(2).toInt();
-        if (match.captured(1) == "nó")
-            EXPECT_TRUE(number >= 11 && number <= 14) << errors[0].toStdString();
-        else
-            EXPECT_TRUE(number >= 21 && number <= 23) << errors[0].toStdString();
+        const int shown = match.captured(1) == "nó" ? NodeList->Count() : ElementList->Count();
+        EXPECT_TRUE(number >= 1 && number <= shown) << errors[0].toStdString();
         ++namedItems;
     }
     EXPECT_GE(namedItems, 1) << errors[0].toStdString();
     expectEditViewAsBefore();
     EXPECT_EQ(NodeList->Count(), 4);
     EXPECT_EQ(ElementList->Count(), 3);
-    EXPECT_EQ((*NodeList)[0]->RWIndex, 11);
+    EXPECT_EQ((*NodeList)[0]->RWIndex, 900);
     QStringList left = QDir(exchange()).entryList(QDir::Files);
     left.removeAll("quenoro.exe");
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();

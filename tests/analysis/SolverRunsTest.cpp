@@ -250,23 +250,35 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
 }
 
 // A solver that refuses the model says why on its standard error: the command ends with that
-// reason, in the user's numbers, and the program goes on. Only a solver that leaves neither
-// results nor a reason ends the program.
+// reason and the program goes on. Only a solver that leaves neither results nor a reason ends the
+// program. The solver names nodes and bars by their places in its input file, which are the
+// numbers the user sees, whatever numbers the model stores.
 TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
-    (*NodeList)[2]->RWIndex = 7;
+    // Stored numbers with gaps and out of order, as after deletions and an imported drawing.
+    const qint32 stored[] = {200, 40000, 7};
+    for (int i = 0; i < 3; ++i)
+        (*NodeList)[i]->RWIndex = stored[i];
+    (*ElementList)[0]->RWNodeI = 200;
+    (*ElementList)[0]->RWNodeF = (*ElementList)[1]->RWNodeI = 40000;
     (*ElementList)[1]->RWNodeF = 7;
-    (*ElementList)[1]->RWIndex = 5;
+    (*ElementList)[0]->RWIndex = 31;
+    (*ElementList)[1]->RWIndex = 4;
     basicLoadCases({"Permanente", "Vento"});
     const struct {
         QByteArray solver;
         QString error; // empty: the program ends
     } cases[] = {
-        {"echo 'O nó 3 recebe um momento, mas nenhum elemento resiste à sua rotação.' >&2\n"
+        {"echo 'O nó 2 recebe um momento, mas nenhum elemento resiste à sua rotação.' >&2\n"
          "echo 'mais texto' >&2\nexit 1\n",
-         "Carregamento Básico 1: O nó 7 recebe um momento, mas nenhum elemento resiste à sua "
+         "Carregamento Básico 1: O nó 2 recebe um momento, mas nenhum elemento resiste à sua "
          "rotação."},
+        {"echo 'A estrutura é hipostática (mecanismo), livre em: nó 3, direção X.' >&2\nexit 1\n",
+         "Carregamento Básico 1: A estrutura é hipostática (mecanismo), livre em: nó 3, direção "
+         "X."},
         {"echo 'O elemento 2 tem comprimento nulo.' >&2\nexit 1\n",
-         "Carregamento Básico 1: O elemento 5 tem comprimento nulo."},
+         "Carregamento Básico 1: O elemento 2 tem comprimento nulo."},
+        {"echo 'Nó 1 e elemento 1, nó 4.' >&2\nexit 1\n",
+         "Carregamento Básico 1: Nó 1 e elemento 1, nó 4."},
         {"exit 1\n", ""},
         {"echo 'a meio' >&2\nkill -SEGV $$\n", ""},
     };
@@ -282,7 +294,7 @@ TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
                 Form1->CreateFile();
                 ADD_FAILURE() << "no error";
             } catch (const korv::Error& error) {
-                EXPECT_EQ(error.message(), c.error);
+                EXPECT_EQ(error.message().toStdString(), c.error.toStdString());
             }
             EXPECT_TRUE(boxes.isEmpty());
             EXPECT_TRUE(leftInExchange().isEmpty());
