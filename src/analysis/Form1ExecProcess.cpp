@@ -70,7 +70,11 @@ void TForm1::ExecProcess() {
         ShowProgress(*this, "Preparando Dados...");
         // The report's data part is written while the first solver works: on a large model it
         // takes about a third of a solver run.
-        CreateFile([this] { WordFile(); });
+        if (!CreateFile([this] { WordFile(); })) {
+            // Each run that failed has said so; with no results there is nothing to view.
+            RecoverFromFailedRun(*this);
+            return;
+        }
         ShowProgress(*this, "Preparando Relatório...");
         WordResult();
         progressText->clear();

@@ -1,5 +1,6 @@
 #include "analysis/CloseDuringRun.h"
 #include "analysis/ExchangeFiles.h"
+#include "analysis/ExchangeLock.h"
 #include "analysis/ProcessingFatalError.h"
 #include "analysis/ProgressBox.h"
 #include "analysis/ResultReader.h"
@@ -77,12 +78,16 @@ public:
         PendingResults results = std::move(*pending);
         pending.reset();
         loadResults(form, results.run, results.lastRun, &results.files);
+        anyResults = true;
     }
+
+    bool anyResultsRead() const { return anyResults; }
 
 private:
     std::function<void()> beforeAnyRun;
     std::optional<PendingResults> pending;
     std::optional<PreparedSolverInput> nextInput;
+    bool anyResults = false;
 };
 
 // The solver keeps its linear algebra on one thread, a setting its library reads as the solver
@@ -96,19 +101,18 @@ SolverInput inputFor(const TForm1& form, const SolverRun& run) {
     return {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run};
 }
 
-// A solver that refused the model said why: a modelling error that ends the command. It names
-// nodes and bars by their places in the input file, which are the numbers the user sees. One that
-// left no results and no reason died: the program cannot go on. A run that left only some of its
-// files is read at once, as that ends the program too.
+// A solver that refused the model said why: a modelling error that ends the command, whatever
+// files it left. It names nodes and bars by their places in the input file, which are the numbers
+// the user sees. One that failed without a reason, or left no results, died: the program cannot go
+// on. A run that left only some of its files is read at once, as that ends the program too.
 void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
                  const korv::ExternalProgram& solver, WorkWhileSolving& work) {
-    const QString members = ExchangeFile(form.StartDir, "esforcos");
-    if (!QFile::exists(members)) {
-        const QString reason = solver.failureReason();
-        if (reason.isEmpty())
-            EndAfterMissingResultFile(form);
+    const QString reason = solver.failureReason();
+    if (!reason.isEmpty())
         throw korv::Error(runName(run) + ": " + reason);
-    }
+    const QString members = ExchangeFile(form.StartDir, "esforcos");
+    if (!solver.succeeded() || !QFile::exists(members))
+        EndAfterMissingResultFile(form);
     TakenResultFiles files = TakeResultFiles(members, ExchangeFile(form.StartDir, "desnov"),
                                              ExchangeFile(form.StartDir, "fort.22"));
     if (files.complete())
@@ -117,12 +121,14 @@ void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
         loadResults(form, run, lastRun, nullptr);
 }
 
-// Input file, solver, results. The run's exchange files go at its end, also when an error ends
-// the command in the middle of it; only the fatal end of the program leaves them. While the
-// solver works, the work held so far is done and the next run's input made.
+// Input file, solver, results. No file of an earlier run is left when the solver starts, so none
+// can pass for this run's. The run's exchange files go at its end, also when an error ends the
+// command in the middle of it; only the fatal end of the program leaves them. While the solver
+// works, the work held so far is done and the next run's input made.
 void runSolver(TForm1& form, const SolverRun& run, const std::optional<SolverRun>& nextRun,
                WorkWhileSolving& work) {
     try {
+        ClearExchangeFiles(form.StartDir);
         WriteSolverInput(work.takeInput(inputFor(form, run)));
         ShowProgressText(*form.progressText, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
@@ -152,8 +158,9 @@ void runSolver(TForm1& form, const SolverRun& run, const std::optional<SolverRun
 
 } // namespace
 
-void TForm1::CreateFile(std::function<void()> beforeAnyRun) {
-    // The exchange folder stays the current folder from here on; a missing one is not reported.
+bool TForm1::CreateFile(std::function<void()> beforeAnyRun) {
+    const ExchangeLock lock(ExchangeFolder(StartDir));
+    // The exchange folder stays the current folder from here on.
     QDir::setCurrent(ExchangeFolder(StartDir));
     BasicReactions.clear();
     CombReactions.clear();
@@ -168,4 +175,5 @@ void TForm1::CreateFile(std::function<void()> beforeAnyRun) {
         runSolver(*this, runs[i], i + 1 < runs.size() ? std::optional(runs[i + 1]) : std::nullopt,
                   work);
     work.catchUp(*this);
+    return work.anyResultsRead();
 }

@@ -440,8 +440,8 @@ public:
     // 0 when the model may be processed; -1 with the reason in ErrorText.
     int CheckModel();
     // One solver run per named basic load case, then one per combination. `beforeAnyRun` is work
-    // due before the runs, done while the first solver works.
-    void CreateFile(std::function<void()> beforeAnyRun = {});
+    // due before the runs, done while the first solver works. True when some run left results.
+    bool CreateFile(std::function<void()> beforeAnyRun = {});
     // The results of basic load case row Index, or of combination Index + 1: FileName is the
     // member result file; the nodal and support reaction files are read from the exchange folder,
     // or all three from `taken`, the run's files taken before they were deleted.

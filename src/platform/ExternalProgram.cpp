@@ -97,8 +97,12 @@ void ExternalProgram::keepErrorOutput() {
     errorOutput.append(chunk.left(ErrorOutputLimit - errorOutput.size()));
 }
 
+bool ExternalProgram::succeeded() const {
+    return !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 QString ExternalProgram::failureReason() const {
-    if (isRunning() || process.exitStatus() != QProcess::NormalExit || process.exitCode() == 0)
+    if (isRunning() || process.exitStatus() != QProcess::NormalExit)
         return {};
     const qsizetype end = errorOutput.indexOf('\n');
     return QString::fromUtf8(errorOutput.left(end < 0 ? errorOutput.size() : end)).trimmed();

@@ -50,7 +50,8 @@ void ResetTables(TForm1& form) {
 } // namespace
 
 // The bars and nodes of the new model are numbered on from the highest numbers issued before;
-// the rest of the result store, the report, the analysis type and the View choices stay.
+// the report, the analysis type and the View choices stay. No result of the old model stays, to
+// be shown as the new one's.
 void TForm1::newProject() {
     if (!korv::confirm(LoseUnsavedData))
         return;
@@ -62,8 +63,7 @@ void TForm1::newProject() {
     GLSceneViewer->update();
     ProjectDir.clear();
     ProjectName.clear();
-    CombDispAlong.clear();
-    CombEffortAlong.clear();
+    Results = {};
     EditMode();
     ResetTables(*this);
     dxfImportLocked = false;
@@ -88,8 +88,7 @@ void TForm1::openProject() {
     ShowProjectTables(*this, contents->tables);
     InstallProjectModel(*contents);
     zoomAll();
-    CombDispAlong.clear();
-    CombEffortAlong.clear();
+    Results = {};
     modes.ignoreNextClick = true;
     EditMode();
 }

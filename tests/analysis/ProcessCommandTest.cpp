@@ -2,14 +2,17 @@
 // with the real solver up to result view.
 #include "../project/ProjectFixture.h"
 
+#include "analysis/ExchangeLock.h"
 #include "analysis/ProgramEnd.h"
 #include "app/AnalysisTypeDialog.h"
+#include "app/controls/Panel.h"
 #include "scene/DirectLayer.h"
 #include "scene/Group.h"
 #include "scene/Viewer.h"
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QLockFile>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -322,6 +325,56 @@ TEST_F(ProcessCommandTest, AModelTheSolverRefusesComesBackToEditViewWithTheReaso
     QStringList left = QDir(exchange()).entryList(QDir::Files);
     left.removeAll("quenoro.exe");
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+
+// Another program started from the same folder holds the exchange folder for its run: this one is
+// told so and stays in edit view, its solver not started and the other run's files left alone.
+TEST_F(ProcessCommandTest, AnotherProgramsRunInTheFolderIsToldAndNothingRuns) {
+    QFile script(exchange("quenoro.exe"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ntouch ../ran\necho recusado >&2\nexit 1\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+    QFile othersInput(exchange("default.lib"));
+    ASSERT_TRUE(othersInput.open(QIODevice::WriteOnly));
+    othersInput.write("do outro programa\n");
+    othersInput.close();
+    // A hold as another running program of this name has it.
+    QLockFile other(ExchangeLock::fileName(exchange().chopped(1)));
+    ASSERT_TRUE(other.tryLock());
+
+    portalFrame();
+    hideTwoLayers();
+    choose("portico.lib");
+    answerAnalysisType(Form9->linearButton);
+    Form1->Report.append("anterior\r");
+    process();
+    EXPECT_EQ(boxTexts(korv::MessageKind::Error),
+              QStringList{"Outro programa está processando um modelo na pasta " +
+                          exchange().chopped(1) +
+                          ".\rAguarde o fim desse processamento e tente de novo."});
+    EXPECT_EQ(boxes.size(), 1);
+    expectEditViewAsBefore();
+    EXPECT_FALSE(QFile::exists(start.path() + "/ran")) << "a solver was started";
+    ASSERT_TRUE(othersInput.open(QIODevice::ReadOnly));
+    EXPECT_EQ(othersInput.readAll(), "do outro programa\n");
+    EXPECT_EQ(Form1->Report.entries(), QStringList{"anterior\r"});
+    EXPECT_TRUE(other.isLocked());
+}
+
+// A command whose runs could not start has no results to show: it ends in edit view, after one
+// message per run.
+TEST_F(ProcessCommandTest, ACommandWithoutResultsEndsInEditView) {
+    portalFrame();
+    hideTwoLayers();
+    choose("portico.lib");
+    answerAnalysisType(Form9->linearButton);
+    process();
+    EXPECT_EQ(boxTexts(korv::MessageKind::Plain),
+              QStringList(3, "Erro ao iniciar o programa de processamento!"));
+    EXPECT_EQ(boxes.size(), 3);
+    expectEditViewAsBefore();
+    EXPECT_FALSE(Form1->legend->isVisible());
 }
 
 // Closing the window during a run, and agreeing to stop it, ends the program cleanly: no solver

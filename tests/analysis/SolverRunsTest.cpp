@@ -3,10 +3,13 @@
 
 #include "analysis/CloseDuringRun.h"
 #include "analysis/ExchangeFiles.h"
+#include "analysis/ExchangeLock.h"
 #include "app/Forms.h"
 #include "platform/Error.h"
 
 #include <QCloseEvent>
+#include <QLockFile>
+#include <QProcess>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -250,9 +253,9 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
 }
 
 // A solver that refuses the model says why on its standard error: the command ends with that
-// reason and the program goes on. Only a solver that leaves neither results nor a reason ends the
-// program. The solver names nodes and bars by their places in its input file, which are the
-// numbers the user sees, whatever numbers the model stores.
+// reason and the program goes on, whatever files the solver left. Only a solver that fails without
+// a reason ends the program. The solver names nodes and bars by their places in its input file,
+// which are the numbers the user sees, whatever numbers the model stores.
 TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
     // Stored numbers with gaps and out of order, as after deletions and an imported drawing.
     const qint32 stored[] = {200, 40000, 7};
@@ -279,32 +282,137 @@ TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
          "Carregamento Básico 1: O elemento 2 tem comprimento nulo."},
         {"echo 'Nó 1 e elemento 1, nó 4.' >&2\nexit 1\n",
          "Carregamento Básico 1: Nó 1 e elemento 1, nó 4."},
+        {"echo 'Não foi possível criar esforcos.tmp' >&2\n",
+         "Carregamento Básico 1: Não foi possível criar esforcos.tmp"},
         {"exit 1\n", ""},
         {"echo 'a meio' >&2\nkill -SEGV $$\n", ""},
     };
-    for (const auto& c : cases) {
-        solverDoing("cp default.lib ../run$(ls .. | grep -c '^run').lib\n" + c.solver);
-        boxes.clear();
-        if (c.error.isEmpty()) {
-            EXPECT_THROW(Form1->CreateFile(), ProgramEnded) << c.solver.toStdString();
-            EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
-            DeleteExchangeFiles(start.path());
-        } else {
-            try {
-                Form1->CreateFile();
-                ADD_FAILURE() << "no error";
-            } catch (const korv::Error& error) {
-                EXPECT_EQ(error.message().toStdString(), c.error.toStdString());
+    const QByteArray fixtures =
+        qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() + "/tests/analysis/fixtures/";
+    const QByteArray leaveResults =
+        "cp '" + fixtures + "esforcos' '" + fixtures + "desnov' '" + fixtures + "fort.22' .\n";
+    int ends = 0;
+    for (const QByteArray& left : {QByteArray(), leaveResults}) {
+        SCOPED_TRACE(left.isEmpty() ? "no result files" : "every result file left");
+        for (const auto& c : cases) {
+            solverDoing("cp default.lib ../run$(ls .. | grep -c '^run').lib\n" + left + c.solver);
+            boxes.clear();
+            Form1->Results = {};
+            if (c.error.isEmpty()) {
+                EXPECT_THROW(Form1->CreateFile(), ProgramEnded) << c.solver.toStdString();
+                EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
+                EXPECT_EQ(programEnds, ++ends);
+                DeleteExchangeFiles(start.path());
+            } else {
+                try {
+                    Form1->CreateFile();
+                    ADD_FAILURE() << "no error";
+                } catch (const korv::Error& error) {
+                    EXPECT_EQ(error.message().toStdString(), c.error.toStdString());
+                }
+                EXPECT_TRUE(boxes.isEmpty());
+                EXPECT_TRUE(leftInExchange().isEmpty());
             }
-            EXPECT_TRUE(boxes.isEmpty());
-            EXPECT_TRUE(leftInExchange().isEmpty());
+            EXPECT_TRUE(Form1->Results.BasicEffortAlong.empty()) << "no results taken";
+            EXPECT_EQ(runs(), 1) << "no further runs";
+            QDir(start.path()).remove("run0.lib");
         }
-        EXPECT_EQ(runs(), 1) << "no further runs";
-        QDir(start.path()).remove("run0.lib");
     }
-    EXPECT_EQ(programEnds, 2);
     EXPECT_EQ(NodeList->Count(), 3);
     EXPECT_EQ(ElementList->Count(), 2);
+}
+
+// Files an earlier run left (a program that ended on a fatal error leaves them) are gone before
+// the solver starts: a solver that leaves nothing is not given them for its results.
+TEST_F(SolverRunsTest, FilesOfAnEarlierRunAreGoneBeforeTheSolverStarts) {
+    for (const char* name : {"esforcos", "desnov", "fort.22"})
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("KORV_SOURCE_DIR") +
+                                    "/tests/analysis/fixtures/" + name,
+                                exchange(name)));
+    solverDoing("ls esforcos desnov fort.22 > ../seen 2>/dev/null\nexit 0\n");
+    basicLoadCases({"Permanente"});
+    EXPECT_THROW(Form1->CreateFile(), ProgramEnded);
+    QFile seen(start.path() + "/seen");
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(seen.readAll(), "") << "the solver found files it did not write";
+    EXPECT_TRUE(Form1->Results.BasicEffortAlong.empty());
+    EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
+}
+
+// A file of an earlier run that cannot be deleted ends the command before the solver starts, by
+// its name; nothing of it is taken for results. (A folder in its place cannot be deleted either,
+// whoever runs the program.)
+TEST_F(SolverRunsTest, AnEarlierRunsFileThatCannotBeDeletedEndsTheCommandByItsName) {
+    solverLeaving({"esforcos", "desnov", "fort.22"});
+    basicLoadCases({"Permanente"});
+    for (const char* name : {"default.lib", "desnov", "esforcos", "fort.22"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(QDir(exchange()).mkpath(QString(name) + "/guardado"));
+        Form1->Results = {};
+        try {
+            Form1->CreateFile();
+            ADD_FAILURE() << "no error";
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(error.message().toStdString(),
+                      ("Não foi possível apagar o arquivo " + exchange(name) + ".").toStdString());
+        }
+        EXPECT_EQ(runs(), 0) << "no solver started";
+        EXPECT_TRUE(Form1->Results.BasicEffortAlong.empty());
+        EXPECT_TRUE(boxes.isEmpty());
+        ASSERT_TRUE(QDir(exchange(name)).removeRecursively());
+    }
+    EXPECT_EQ(programEnds, 0);
+}
+
+// A program that died during its run left its hold on the exchange folder: the next run takes it
+// over, and lets it go at its end.
+TEST_F(SolverRunsTest, AHoldLeftByAProgramThatDiedIsTakenOver) {
+    const QString lockFile = ExchangeLock::fileName(exchange().chopped(1));
+    QByteArray held;
+    {
+        QLockFile ours(lockFile);
+        ASSERT_TRUE(ours.tryLock());
+        QFile file(lockFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        held = file.readAll();
+    }
+    // The same hold, as a program of this name that has ended would have left it.
+    QProcess ended;
+    ended.start("true", QStringList());
+    ASSERT_TRUE(ended.waitForStarted());
+    const QByteArray deadPid = QByteArray::number(ended.processId());
+    ASSERT_TRUE(ended.waitForFinished());
+    QFile file(lockFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deadPid + held.mid(held.indexOf('\n')));
+    file.close();
+
+    solverLeaving({"esforcos", "desnov", "fort.22"});
+    basicLoadCases({"Permanente"});
+    combinations({});
+    EXPECT_TRUE(Form1->CreateFile());
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(runs(), 1);
+    EXPECT_TRUE(leftInExchange().isEmpty()) << "the hold is let go";
+}
+
+// Without its exchange folder the program cannot hold it for the run: the command ends by the
+// file it could not make, before any solver starts.
+TEST_F(SolverRunsTest, AMissingExchangeFolderEndsTheCommandBeforeAnyRun) {
+    solverLeaving({"esforcos", "desnov", "fort.22"});
+    ASSERT_TRUE(QFile::rename(exchange("quenoro.exe"), start.path() + "/quenoro.exe"));
+    ASSERT_TRUE(QDir(exchange()).removeRecursively());
+    basicLoadCases({"Permanente"});
+    try {
+        Form1->CreateFile();
+        FAIL() << "no error";
+    } catch (const korv::Error& error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  ("Não foi possível criar o arquivo " + exchange("processamento.lock") + ".")
+                      .toStdString());
+    }
+    EXPECT_EQ(runs(), 0);
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // A solver that died half-way through its member result file: its results are not taken for

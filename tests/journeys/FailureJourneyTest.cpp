@@ -1,13 +1,16 @@
 // Failures a user meets on the way: a section without area, a model that cannot stand, a damaged
-// project chosen in the Open dialog, an Open given up, and the close box pressed during a run.
+// project chosen in the Open dialog, an Open given up, the close box pressed during a run, a
+// solver that cannot start and another program's run in the same folder.
 // Each is told or undone and leaves the program where the user was.
 #include "JourneyFixture.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLockFile>
 
 #include <csignal>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -283,6 +286,64 @@ TEST_F(FailureJourney, CloseBoxDuringARunAsksAndStopsOnlyWhenTold) {
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
     for (QWidget* window : QApplication::topLevelWidgets())
         EXPECT_FALSE(window->isVisible()) << describe(window) << " keeps the program running";
+}
+
+// The solver gone after a run, and another project open: its run cannot start, is told once per
+// case, and shows nothing of the project run before. The user stays in edit view.
+TEST_F(FailureJourney, ARunThatCannotStartShowsNoResultsOfAnEarlierProject) {
+    waitForTheProgram();
+    drawBeam();
+    giveSection();
+    fixLeftEnd();
+    nameLoadCases({"Peso"});
+    saveAs("outra.lib"); // a beam without load
+    loadRightEnd();
+    saveAs("viga.lib");
+    process();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    ASSERT_EQ(legendTitle(), "Deslocamento X");
+    click(form->editStructureButton); // "Editar Estrutura"
+
+    fileAnswer = projectFile("outra.lib");
+    click(form->openButton); // "Abrir", and OK to the question
+    ASSERT_TRUE(QFile::remove(install.path() + "/files/quenoro.exe"));
+    const QImage before = wholeModel();
+    boxes.clear();
+    processUntil([this] { return boxes.size() == 2; });
+    EXPECT_EQ(boxes, QStringList(2, "Erro ao iniciar o programa de processamento!"))
+        << "one case and one combination";
+    EXPECT_TRUE(inEditView());
+    moveTo({5, 5});
+    EXPECT_EQ(screen(), before);
+}
+
+// Another program started from the same folder is running its analysis: this one says so and
+// stays in edit view with its model, and runs once the other has finished.
+TEST_F(FailureJourney, AnotherProgramsRunInTheSameFolderIsToldAndTheModelStays) {
+    waitForTheProgram();
+    drawBeam();
+    giveSection();
+    fixLeftEnd();
+    loadRightEnd();
+    fileAnswer = projectFile("viga.lib");
+    auto other = std::make_unique<QLockFile>(install.path() + "/files/processamento.lock");
+    ASSERT_TRUE(other->tryLock()) << "as the other program holds the folder";
+    const QImage before = wholeModel();
+
+    processUntil([this] { return !boxes.isEmpty(); });
+    EXPECT_EQ(boxes,
+              QStringList{"Outro programa está processando um modelo na pasta " + install.path() +
+                          "/files.\rAguarde o fim desse processamento e tente de novo."});
+    EXPECT_TRUE(inEditView());
+    clickAt({5, 5}); // swallowed, as the first click after a save dialog is
+    moveTo({5, 5});
+    EXPECT_EQ(screen(), before);
+
+    other.reset(); // the other program's run has ended
+    boxes.clear();
+    process();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(legendTitle(), "Deslocamento X");
 }
 
 } // namespace

@@ -57,6 +57,26 @@ protected:
         dialogs.clear();
     }
 
+    // Results of an earlier model in every array of the store, extremes included.
+    static void holdResults() {
+        ResultStore& store = Form1->Results;
+        for (ResultTable* table :
+             {&store.BasicDispAlong, &store.BasicEffortAlong, &store.BasicReactions,
+              &store.CombDispAlong, &store.CombEffortAlong, &store.CombReactions})
+            table->assign(3, ResultRows(1, {2.0}));
+        for (ResultRows* rows :
+             {&store.BasicEffortExt, &store.BasicDispExt, &store.CombEffortExt, &store.CombDispExt})
+            rows->assign(1, std::vector<double>(9, 5.0));
+    }
+    static bool resultsEmpty() {
+        const ResultStore& store = Form1->Results;
+        return store.BasicDispAlong.empty() && store.BasicEffortAlong.empty() &&
+               store.BasicReactions.empty() && store.BasicEffortExt.empty() &&
+               store.BasicDispExt.empty() && store.CombDispAlong.empty() &&
+               store.CombEffortAlong.empty() && store.CombReactions.empty() &&
+               store.CombEffortExt.empty() && store.CombDispExt.empty();
+    }
+
     static QVector3D pan() { return Form1->DirectGroup->position(); }
     static float sceneScale() { return Form1->GLSceneViewer->camera().SceneScale; }
 };
@@ -77,17 +97,14 @@ TEST_F(ProjectCommandsTest, NewAsksEveryTimeAndCancelKeepsEverything) {
     EXPECT_EQ(Form1->projectHeading.project, "Galpão");
 }
 
-TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport) {
+TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndItsResultsAndKeepsCountersAndReport) {
     portalFrame();
     Form1->ProjectDir = path("");
     Form1->ProjectName = "ponte";
     Form1->DirectGroup->setPosition(5, 2, 0);
     Form1->GLSceneViewer->camera().SceneScale = 3.5f;
     Form1->ZoomStep = 0.7;
-    Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
-    Form1->CombEffortAlong.assign(3, ResultRows(1, {2.0}));
-    Form1->BasicDispAlong.assign(3, ResultRows(1, {3.0}));
-    Form1->CombReactions.assign(4, ResultRows(1, {4.0}));
+    holdResults();
     Form1->Report.append("Relatório\r");
     Form1->analysisType = AnalysisType::NonLinear;
     Form1->dxfImportLocked = true;
@@ -109,10 +126,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndKeepsCountersResultsAndReport
     EXPECT_EQ(pan(), QVector3D(0, 0, 0));
     EXPECT_EQ(sceneScale(), 1.0f);
     EXPECT_EQ(Form1->ZoomStep, 0.7);
-    EXPECT_TRUE(Form1->CombDispAlong.empty());
-    EXPECT_TRUE(Form1->CombEffortAlong.empty());
-    EXPECT_EQ(Form1->BasicDispAlong.size(), 3u);
-    EXPECT_EQ(Form1->CombReactions.size(), 4u);
+    EXPECT_TRUE(resultsEmpty());
     EXPECT_EQ(Form1->Report.entries(), QStringList{"Relatório\r"});
     EXPECT_EQ(Form1->analysisType, AnalysisType::NonLinear);
     EXPECT_FALSE(Form1->dxfImportLocked);
@@ -233,8 +247,7 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     drawBar(10, 10, 12, 10);
     Form1->NodeCounter = 0;
     Form1->ElementCounter = 0;
-    Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
-    Form1->CombEffortAlong.assign(3, ResultRows(1, {2.0}));
+    holdResults();
 
     choose("portico.lib");
     click(Form1->openButton);
@@ -268,11 +281,10 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_EQ(Form1->loadCases.combinations()[0][1], "1.4");
     EXPECT_EQ(Form1->projectHeading.person, "Engenharia");
 
-    // Zoomed to the whole frame, results of the combinations gone, next click ignored.
+    // Zoomed to the whole frame, every result of the earlier model gone, next click ignored.
     EXPECT_EQ(pan(), QVector3D(-2, -1.5, 0));
     EXPECT_NE(sceneScale(), 1.0f);
-    EXPECT_TRUE(Form1->CombDispAlong.empty());
-    EXPECT_TRUE(Form1->CombEffortAlong.empty());
+    EXPECT_TRUE(resultsEmpty());
     EXPECT_TRUE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(Form1->ProjectName, "portico");
 
