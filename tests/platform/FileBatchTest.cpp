@@ -1,4 +1,7 @@
-// Files replaced all or nothing, on a disk that fills up.
+// Files replaced all or nothing: on a disk that fills up, over files the user may not write, when
+// a file cannot be put in place, and under the longest names the folder takes.
+#include "../editing/QStringPrinter.h"
+#include "../support/OrdinaryUser.h"
 #include "FullDisk.h"
 
 #include "platform/Error.h"
@@ -120,6 +123,107 @@ TEST_F(FileBatchTest, AReplacedFileKeepsItsPermissions) {
     korv::writeWholeFile(path("a.lib"), "new", "denied");
     EXPECT_EQ(bytes("a.lib"), "new");
     EXPECT_EQ(QFile::permissions(path("a.lib")), readOnlyForOthers);
+}
+
+// Two files replaced and one made, with the third step of putting them in place failing at each
+// file in turn: every file is back as it was, the new one is gone, and so is every temporary.
+TEST_F(FileBatchTest, ACommitThatFailsAtAnyFileLeavesEveryFileAsItWas) {
+    const QStringList names = {"a.lib", "b.lib", "c.lib"};
+    const QStringList old = {"a.lib", "c.lib"};
+    const struct {
+        korv::FileStep step;
+        QString file;
+    } faults[] = {
+        {korv::FileStep::KeepOld, "a.lib"}, {korv::FileStep::Replace, "a.lib"},
+        {korv::FileStep::Replace, "b.lib"}, {korv::FileStep::KeepOld, "c.lib"},
+        {korv::FileStep::Replace, "c.lib"},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.file.toStdString() + " step " + std::to_string(int(fault.step)));
+        for (const QString& name : old)
+            put(name, "old " + name.toLatin1());
+        const korv::FileStepFault previous =
+            korv::setFileStepFault([&](korv::FileStep step, const QString& fileName) {
+                return step == fault.step && fileName == path(fault.file);
+            });
+        QString error;
+        {
+            korv::FileBatch batch;
+            for (const QString& name : names)
+                batch.add(path(name), "new " + name.toLatin1(), "denied");
+            error = errorOf([&] { batch.commit(); });
+        }
+        korv::setFileStepFault(previous);
+        EXPECT_EQ(error, "Não foi possível substituir o arquivo " + path(fault.file) + ".");
+        EXPECT_EQ(files(), old);
+        for (const QString& name : old)
+            EXPECT_EQ(bytes(name), "old " + name.toLatin1());
+    }
+}
+
+// A real obstacle: a folder that took the place of the last file after the files were written.
+TEST_F(FileBatchTest, AFileThatCannotBePutInPlacePutsTheOthersBack) {
+    put("a.lib", "old a");
+    put("c.lib", "old c");
+    {
+        korv::FileBatch batch;
+        batch.add(path("a.lib"), "new a", "denied");
+        batch.add(path("b.lib"), "new b", "denied");
+        batch.add(path("c.lib"), "new c", "denied");
+        ASSERT_TRUE(QFile::remove(path("c.lib")));
+        ASSERT_TRUE(QDir(dir.path()).mkpath("c.lib/d"));
+        EXPECT_EQ(errorOf([&] { batch.commit(); }),
+                  "Não foi possível substituir o arquivo " + path("c.lib") + ".");
+    }
+    EXPECT_EQ(bytes("a.lib"), "old a");
+    EXPECT_EQ(files(), QStringList{"a.lib"});
+    EXPECT_TRUE(QFileInfo(path("c.lib/d")).isDir());
+}
+
+// Files this user may not write are not replaced, also when the folder would let a rename
+// replace them; a file the user may write beside them is not replaced either.
+TEST_F(FileBatchTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    ASSERT_TRUE(AsOrdinaryUser::ownFolder(dir.path()));
+    const AsOrdinaryUser user;
+    put("a.lib", "old a");
+    put("b.lib", "old b");
+    ASSERT_TRUE(QFile::setPermissions(path("b.lib"), QFile::ReadOwner | QFile::ReadUser |
+                                                         QFile::ReadGroup | QFile::ReadOther));
+    {
+        korv::FileBatch batch;
+        batch.add(path("a.lib"), "new a", "denied");
+        EXPECT_EQ(errorOf([&] { batch.add(path("b.lib"), "new b", "Cannot create file b.lib"); }),
+                  "Cannot create file b.lib");
+    }
+    EXPECT_EQ(bytes("a.lib"), "old a");
+    EXPECT_EQ(bytes("b.lib"), "old b");
+    EXPECT_EQ(files(), (QStringList{"a.lib", "b.lib"}));
+}
+
+// The temporary names fit wherever the file's own name fits: every name of up to 255 bytes, made
+// of characters of one, two and four bytes; a longer name is refused.
+TEST_F(FileBatchTest, TheLongestNamesTheFolderTakesAreWritten) {
+    const struct {
+        QString name;
+        bool fits;
+    } cases[] = {
+        {QString(251, 'a') + ".lib", true},
+        {QString(125, QChar(0xe7)) + "a.lib", true},
+        {QString::fromUcs4(std::u32string(62, U'\U0001D11E').c_str()) + "abc.lib", true},
+        {QString(252, 'a') + ".lib", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString fileName = path(c.name);
+        ASSERT_EQ(QFile::encodeName(c.name).size(), c.fits ? 255 : 256);
+        for (const QByteArray& content : {QByteArray("old"), QByteArray("new")}) {
+            EXPECT_EQ(errorOf([&] { korv::writeWholeFile(fileName, content, "denied"); }),
+                      c.fits ? "no error" : "denied");
+            EXPECT_EQ(bytes(c.name), c.fits ? content : "<missing>");
+        }
+        EXPECT_EQ(files(), c.fits ? QStringList{c.name} : QStringList{});
+        QFile::remove(fileName);
+    }
 }
 
 // A real disk that is full: the old file stays whole, also when the disk cannot hold a second
