@@ -7,6 +7,7 @@
 #include "model/Node.h"
 #include "platform/Error.h"
 #include "platform/FileBatch.h"
+#include "project/FileNamedErrors.h"
 #include "project/ProjectNames.h"
 #include "scene/TextureCache.h"
 
@@ -21,8 +22,13 @@ void addListFile(korv::FileBatch& batch, const TSObjectList<T>& list, const QStr
     batch.add(fileName, ListFileBytes(list), QString("Cannot create file %1").arg(fileName));
 }
 
+// Reads one model list file; whatever stops the reading names the file.
+void readListFile(const QString& fileName, const std::function<void(QIODevice&)>& read) {
+    InFile(fileName, [&] { ReadListFile(fileName, read); });
+}
+
 template <class T> void readRecords(TSObjectList<T>& list, const QString& fileName) {
-    ReadListFile(fileName, [&list](QIODevice& file) { ReadListFromStream(list, file); });
+    readListFile(fileName, [&list](QIODevice& file) { ReadListFromStream(list, file); });
 }
 
 // The nodes and bars of the two files, each number once, each bar between nodes of the file.
@@ -31,12 +37,12 @@ public:
     explicit NodesAndBars(ProjectContents& contents) : contents(contents) {}
 
     void readNodes(const QString& fileName) {
-        ReadListFile(fileName, [this](QIODevice& file) {
+        readListFile(fileName, [this](QIODevice& file) {
             ReadListItems(file, TNode::ClassName, [this](TReader& reader) { readNode(reader); });
         });
     }
     void readBars(const QString& fileName) {
-        ReadListFile(fileName, [this](QIODevice& file) {
+        readListFile(fileName, [this](QIODevice& file) {
             ReadListItems(file, TElement::ClassName, [this](TReader& reader) { readBar(reader); });
         });
     }

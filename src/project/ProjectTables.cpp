@@ -5,18 +5,15 @@
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "project/CombinationFile.h"
+#include "project/FileNamedErrors.h"
 
 namespace {
 
 const QString ModelSection = "Dados do Modelo";
 const QString CasesSection = "Carregamentos Básicos";
 
-} // namespace
-
-ProjectTables ReadProjectTables(const QString& base) {
-    ProjectTables tables;
-    tables.loadCases.setCombinations(CombinationFile::Read(base + ".lib"));
-    const korv::IniFile data(base + "_cb.lib");
+// The project's heading and its basic load cases.
+void readProjectData(const korv::IniFile& data, ProjectTables& tables) {
     tables.heading.project = data.readString(ModelSection, "Modelo", "");
     tables.heading.person = data.readString(ModelSection, "Responsável", "");
     const int caseCount = korv::strToInt(data.readString(CasesSection, "Tag", "0"));
@@ -31,12 +28,25 @@ ProjectTables ReadProjectTables(const QString& base) {
     for (const QString& key : LoadCases::caseKeys())
         names.append(data.readString(CasesSection, key, ""));
     tables.loadCases.setCaseNames(names);
+}
+
+} // namespace
+
+ProjectTables ReadProjectTables(const QString& base) {
+    ProjectTables tables;
+    const QString combinationFile = base + ".lib";
+    tables.loadCases.setCombinations(
+        InFile(combinationFile, [&] { return CombinationFile::Read(combinationFile); }));
+    const QString dataFile = base + "_cb.lib";
+    InFile(dataFile, [&] { readProjectData(korv::IniFile(dataFile), tables); });
     return tables;
 }
 
 void AddProjectTables(korv::FileBatch& batch, const QString& base, const ProjectTables& tables) {
     const LoadCases& cases = tables.loadCases;
-    batch.add(base + ".lib", CombinationFile::Bytes(cases.combinations()), "File access denied");
+    const QString combinationFile = base + ".lib";
+    batch.add(combinationFile, CombinationFile::Bytes(cases.combinations()),
+              NamingFile("File access denied", combinationFile));
 
     korv::IniFile data(base + "_cb.lib");
     data.writeString(ModelSection, "Modelo", tables.heading.project);

@@ -3,7 +3,9 @@
 
 #include "../editing/QStringPrinter.h"
 #include "../platform/FullDisk.h"
+#include "../support/OrdinaryUser.h"
 
+#include "app/AnalysisTypeDialog.h"
 #include "app/BasicLoadCasesDialog.h"
 #include "app/CombinationsDialog.h"
 #include "app/controls/Panel.h"
@@ -16,9 +18,11 @@
 #include "scene/Viewer.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -75,6 +79,34 @@ protected:
                store.BasicDispExt.empty() && store.CombDispAlong.empty() &&
                store.CombEffortAlong.empty() && store.CombReactions.empty() &&
                store.CombEffortExt.empty() && store.CombDispExt.empty();
+    }
+
+    // The nine files of the project `name`, in the order of the family.
+    QList<QByteArray> familyBytes(const QString& name) const {
+        QList<QByteArray> files;
+        for (const QString& suffix : FamilySuffixes)
+            files.append(bytes(path(name + suffix)));
+        return files;
+    }
+
+    // The suffixes of the files of the project `name` whose bytes are not those of `before`.
+    QStringList filesChanged(const QString& name, const QList<QByteArray>& before) const {
+        const QList<QByteArray> now = familyBytes(name);
+        QStringList changed;
+        for (int i = 0; i < FamilySuffixes.size(); ++i)
+            if (now[i] != before[i])
+                changed.append(FamilySuffixes[i]);
+        return changed;
+    }
+
+    // What the user is told when the file `suffix` of the project `name` may not be replaced.
+    QString cannotCreate(const QString& name, const QString& suffix) const {
+        const QString fileName = path(name + suffix);
+        if (suffix == ".lib")
+            return "File access denied\rArquivo: " + fileName;
+        if (suffix == "_cb.lib")
+            return "Unable to write to " + fileName;
+        return "Cannot create file " + fileName;
     }
 
     static QVector3D pan() { return Form1->DirectGroup->position(); }
@@ -360,18 +392,19 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         {"sem_materiais", [](const QString& n) { QFile::remove(n + "_m.lib"); },
          "Cannot open file %1sem_materiais_m.lib"},
         {"sem_nos", [&](const QString&) { put("sem_nos_n.lib", QByteArray("TPF0\x01\x00", 6)); },
-         "List index out of bounds (-1)"},
+         "List index out of bounds (-1)\rArquivo: %1sem_nos_e.lib"},
         {"trocado",
          [&](const QString&) {
              put("trocado_n.lib", QByteArray::fromHex("545046300106055454656d7000"));
          },
-         "Class TTemp found where TNode was expected"},
+         "Class TTemp found where TNode was expected\rArquivo: %1trocado_n.lib"},
         {"cortado", [&](const QString& n) { put("cortado_e.lib", bytes(n + "_e.lib").chopped(9)); },
-         "Stream read error"},
+         "Stream read error\rArquivo: %1cortado_e.lib"},
         {"restricao", [&](const QString&) { damagedNode("restricao"); },
          "O arquivo %1restricao_n.lib está danificado: o nó 3 tem a restrição 2147483647 (vale "
          "0 ou 1)."},
-        {"tabela", [&](const QString&) { put("tabela.lib", "um\r\n"); }, "Invalid numeric input"},
+        {"tabela", [&](const QString&) { put("tabela.lib", "um\r\n"); },
+         "Invalid numeric input\rArquivo: %1tabela.lib"},
         {"casos",
          [&](const QString&) { put("casos_cb.lib", "[Carregamentos B\xe1sicos]\r\nTag=99\r\n"); },
          "O arquivo %1casos_cb.lib tem 99 carregamentos básicos; o número de carregamentos "
@@ -438,7 +471,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     portalFrame();
     choose("falta/ponte.lib");
     Form1->saveItem->trigger();
-    EXPECT_EQ(errors(), QStringList{"File access denied"});
+    EXPECT_EQ(errors(), QStringList{"File access denied\rArquivo: " + path("falta/ponte.lib")});
     EXPECT_EQ(Form1->ProjectDir, path("falta/"));
     EXPECT_EQ(Form1->ProjectName, "ponte");
     EXPECT_FALSE(Form1->modes.ignoreNextClick);
@@ -475,6 +508,173 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
         EXPECT_EQ(bytes(path("ponte" + FamilySuffixes[i])), before[i])
             << FamilySuffixes[i].toStdString();
     EXPECT_EQ(filesInFolder(), family("ponte")) << "no temporary file is left";
+}
+
+// A save that fails at any one of its steps, for any of the nine files (the check that the file
+// may be replaced, making a temporary file, writing, flushing, closing, keeping the old file aside,
+// putting the new one in place), leaves the nine files all old, byte for byte, and no other file;
+// the same save without a fault makes them all new. The message names the file of the failing
+// step.
+TEST_F(ProjectCommandsTest, ASaveThatFailsAtAnyStepLeavesEveryFileOld) {
+    using korv::FileStep;
+    portalFrame();
+    choose("novo.lib");
+    Form1->saveAsItem->trigger();
+    choose("ponte.lib");
+    Form1->saveAsItem->trigger();
+    const QList<QByteArray> old = familyBytes("ponte");
+    for (int i = 0; i < 4; ++i)
+        drawBar(10 + i, 0, 10 + i, 5);
+    Form1->projectHeading.project = "Galpão novo";
+    SetFactor(Form1->loadCases, 1, 3, "0.5");
+    choose("novo.lib");
+    Form1->saveAsItem->trigger();
+    const QList<QByteArray> changed = familyBytes("novo");
+    ASSERT_TRUE(QFile::remove(path("novo.lib")));
+    ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+
+    const struct {
+        const char* command;
+        QString name;
+        QList<QByteArray> before;
+    } saves[] = {
+        {"\"Salvar\" over the project", "ponte", old},
+        {"\"Salvar como\" a new project", "nova", QList<QByteArray>(9, "<missing>")},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.command);
+        std::set<std::pair<FileStep, QString>> failed;
+        for (int failing = 0;; ++failing) {
+            SCOPED_TRACE(failing);
+            std::optional<std::pair<FileStep, QString>> fault;
+            int step = 0;
+            const korv::FileStepFault previous =
+                korv::setFileStepFault([&](FileStep kind, const QString& fileName) {
+                    if (step++ != failing)
+                        return false;
+                    fault = {kind, fileName};
+                    return true;
+                });
+            boxes.clear();
+            choose(save.name + ".lib");
+            Form1->saveAsItem->trigger();
+            korv::setFileStepFault(previous);
+            if (!fault) {
+                EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+                EXPECT_EQ(filesChanged(save.name, changed), QStringList{});
+                break;
+            }
+            failed.insert(*fault);
+            const auto [kind, fileName] = *fault;
+            const QString suffix = fileName.mid(path(save.name).size());
+            const QString message = kind == FileStep::Permission || kind == FileStep::Create
+                                        ? cannotCreate(save.name, suffix)
+                                    : kind == FileStep::KeepOld || kind == FileStep::Replace
+                                        ? "Não foi possível substituir o arquivo " + fileName + "."
+                                        : korv::WriteFailureMessage(fileName);
+            EXPECT_EQ(errors(), QStringList{message});
+            EXPECT_EQ(filesChanged(save.name, save.before), QStringList{});
+            EXPECT_EQ(filesInFolder(), family("novo").mid(1) + family("ponte"))
+                << "no other file is left";
+        }
+        const bool replaces = save.name == "ponte";
+        for (const QString& suffix : FamilySuffixes)
+            for (const FileStep kind :
+                 {FileStep::Permission, FileStep::Create, FileStep::Write, FileStep::Flush,
+                  FileStep::Close, FileStep::KeepOld, FileStep::Replace})
+                EXPECT_EQ(failed.count({kind, path(save.name + suffix)}) == 1,
+                          replaces || kind != FileStep::KeepOld)
+                    << suffix.toStdString() << " step " << int(kind);
+        for (const QString& suffix : FamilySuffixes)
+            QFile::remove(path("nova" + suffix));
+    }
+}
+
+// Project files the user may not write, in a folder the user may write, where a rename alone
+// would replace them: "Salvar", "Salvar como" over them and "Processar", which saves first, are
+// refused naming the file, and no file changes.
+TEST_F(ProjectCommandsTest, FilesTheUserMayNotWriteAreNotReplaced) {
+    ASSERT_TRUE(AsOrdinaryUser::ownFolder(folder.path()));
+    const AsOrdinaryUser user;
+    portalFrame();
+    choose("ponte.lib");
+    Form1->saveAsItem->trigger();
+    ASSERT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+    const QList<QByteArray> saved = familyBytes("ponte");
+    drawBar(10, 0, 10, 5);
+    (*ElementList)[3]->RWMat = "Aço";
+    (*ElementList)[3]->RWSec = "W200";
+    Form1->projectHeading.project = "Mudado";
+
+    const auto readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    const struct {
+        const char* name;
+        std::function<void()> command;
+    } commands[] = {
+        {"Salvar", [] { Form1->saveItem->trigger(); }},
+        {"Salvar como", [] { Form1->saveAsItem->trigger(); }},
+        {"Processar",
+         [] {
+             // A save that goes through is followed by the question of the analysis type.
+             QTimer::singleShot(0, Form9, [] { Form9->reject(); });
+             QTest::mouseClick(Form1->processButton, Qt::LeftButton);
+         }},
+    };
+    for (const QString& suffix : FamilySuffixes) {
+        SCOPED_TRACE(suffix.toStdString());
+        const QString protectedFile = path("ponte" + suffix);
+        const auto permissions = QFile::permissions(protectedFile);
+        ASSERT_TRUE(QFile::setPermissions(protectedFile, readOnly));
+        for (const auto& command : commands) {
+            SCOPED_TRACE(command.name);
+            boxes.clear();
+            command.command();
+            EXPECT_EQ(errors(), QStringList{cannotCreate("ponte", suffix)});
+            EXPECT_EQ(filesChanged("ponte", saved), QStringList{});
+            EXPECT_EQ(filesInFolder(), family("ponte"));
+            EXPECT_EQ(Form1->modes.view, View::Edit);
+        }
+        ASSERT_TRUE(QFile::setPermissions(protectedFile, permissions));
+    }
+    boxes.clear();
+    Form1->saveItem->trigger();
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+    EXPECT_FALSE(filesChanged("ponte", saved).isEmpty());
+}
+
+// Project names as long as the folder takes: the nine names fit 255 bytes, and so must every
+// name the saving uses on the way. A name one byte longer is refused before any file is written.
+TEST_F(ProjectCommandsTest, TheLongestProjectNamesThatFitAreSavedAndOpened) {
+    const struct {
+        QString name;
+        bool fits;
+    } names[] = {
+        {QString(236, 'p'), true},
+        {QString(248, 'p'), true},
+        {QString(124, QChar(0xe7)), true}, // 248 bytes
+        {QString(249, 'p'), false},
+    };
+    portalFrame();
+    for (const auto& c : names) {
+        SCOPED_TRACE(QFile::encodeName(c.name).size());
+        boxes.clear();
+        choose(c.name + ".lib");
+        Form1->saveAsItem->trigger();
+        if (!c.fits) {
+            EXPECT_EQ(errors(), QStringList{cannotCreate(c.name, "_cb.lib")});
+            EXPECT_TRUE(filesInFolder().isEmpty());
+            continue;
+        }
+        Form1->saveItem->trigger(); // over the files just written
+        EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+        EXPECT_EQ(filesInFolder(), family(c.name));
+        Form1->openItem->trigger();
+        EXPECT_TRUE(errors().isEmpty()) << errors().join("; ").toStdString();
+        EXPECT_EQ(ElementList->Count(), 3);
+        EXPECT_EQ(Form1->ProjectName, c.name);
+        for (const QString& file : filesInFolder())
+            QFile::remove(path(file));
+    }
 }
 
 // On a real disk too small for a second copy of the project, "Salvar" fails and keeps the copy

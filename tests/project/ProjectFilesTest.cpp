@@ -117,8 +117,8 @@ TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
         QByteArray content;
         QString message;
     } files[] = {
-        {"[Dados do Modelo]\r\nModelo=x\r\n", "Invalid numeric input"},
-        {"2.5\r\n1\r\n", "Invalid numeric input"},
+        {"[Dados do Modelo]\r\nModelo=x\r\n", "Invalid numeric input\rArquivo: %1"},
+        {"2.5\r\n1\r\n", "Invalid numeric input\rArquivo: %1"},
         {"21\r\n", "O arquivo %1 tem 21 combinações; o número de combinações vai de 1 a 20."},
         {"0\r\n", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
         {"", "O arquivo %1 tem 0 combinações; o número de combinações vai de 1 a 20."},
@@ -133,7 +133,7 @@ TEST_F(ProjectFilesTest, ACombinationFileThatIsNotTheTableIsRefused) {
         EXPECT_EQ(Form1->projectHeading.project, "antes") << "the project data file is not read";
     }
     QFile::remove(PathOf(".lib"));
-    EXPECT_EQ(ReadError(), "File not found");
+    EXPECT_EQ(ReadError(), "File not found\rArquivo: " + PathOf(".lib"));
 }
 
 TEST_F(ProjectFilesTest, ProjectDataFileHoldsTheTwentyThreeKeysInOrder) {
@@ -201,7 +201,7 @@ TEST_F(ProjectFilesTest, ANumberOfCasesThatIsNotOneOfTheTableIsRefused) {
         QByteArray tag;
         QString message;
     } tags[] = {
-        {"dois", "'dois' is not a valid integer value"},
+        {"dois", "'dois' is not a valid integer value\rArquivo: %1"},
         {"21", "O arquivo %1 tem 21 carregamentos básicos; o número de carregamentos básicos vai "
                "de 0 a 20."},
         {"-1", "O arquivo %1 tem -1 carregamentos básicos; o número de carregamentos básicos vai "
