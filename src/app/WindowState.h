@@ -36,7 +36,6 @@ struct PointerModes {
     bool lineStarted = false;      // a line tool has the first point of its segment
     bool rectangleStarted = false; // the pick rectangle has its first corner; its outline shows
     bool intersecting = false;     // "Intersec": a new bar splits the bars it meets
-    bool ignoreNextClick = false;  // after an Open, or a save that asked for the name
     bool lineTool() const { return tool == DrawingTool::Line || tool == DrawingTool::Polyline; }
 };
 

@@ -89,7 +89,6 @@ void TForm1::openProject() {
     InstallProjectModel(*contents);
     zoomAll();
     Results = {};
-    modes.ignoreNextClick = true;
     EditMode();
 }
 
@@ -104,8 +103,6 @@ void TForm1::saveProject(QObject* Sender) {
         UseNamesOf(*this, *fileName);
     }
     SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown(*this));
-    if (!direct)
-        modes.ignoreNextClick = true;
 }
 
 void TForm1::ConnectProjectCommands() {

@@ -65,11 +65,11 @@ void PickRectangle(TForm1& form, const QMouseEvent& event) {
 
 } // namespace
 
+// Every press here is the user's own: the double click that closes a file dialog over the
+// viewport ends in the dialog, its release included, so none is swallowed after Open or Save.
 void TForm1::clickInViewport(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || modes.ignoreNextClick || modes.view == View::Results) {
-        modes.ignoreNextClick = false;
+    if (event->button() != Qt::LeftButton || modes.view == View::Results)
         return;
-    }
     const QPoint pixel = event->position().toPoint();
     const bool gridSnap = modes.snap == SnapMode::Grid;
     const QVector3D click = gridSnap ? HoverPoint(*this) + PanOffset(*this) : WorldAt(*this, pixel);
@@ -92,6 +92,5 @@ void TForm1::clickInViewport(QMouseEvent* event) {
     }
     if (modes.tool == DrawingTool::Pick)
         SetRectangleStarted(*this, !modes.rectangleStarted);
-    modes.ignoreNextClick = false;
     GLSceneViewer->update();
 }

@@ -33,7 +33,6 @@ TEST_F(StartupTest, StartsFromTheSameStateEveryRun) {
     EXPECT_EQ(Form1->StartDir, QDir::currentPath());
     EXPECT_EQ(Form1->ZoomStep, 0);
     EXPECT_FALSE(Form1->modes.lineStarted);
-    EXPECT_FALSE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(Form1->modes.view, View::Edit);
     EXPECT_FALSE(Form1->HideCursor);
     EXPECT_EQ(Form1->OpenMenuIndex, 0); // the first layout opened "Geometria"

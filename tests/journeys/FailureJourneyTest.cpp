@@ -178,7 +178,6 @@ TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
     EXPECT_EQ(screen(), before);
 
     boxes.clear();
-    clickAt({5, 5}); // swallowed, as the first click after a save dialog is
     fixLeftEnd();
     process();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
@@ -233,7 +232,6 @@ TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
 
     // Still "viga": a second bar is saved there without a question, the damaged files untouched.
     answerFileDialogsHere();
-    clickAt({5, 5});         // swallowed, as the first click after a save dialog is
     click(form->lineButton); // "Linha"
     clickModel(10, 0);
     clickModel(10, 5);

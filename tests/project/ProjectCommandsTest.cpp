@@ -56,7 +56,6 @@ protected:
         for (const QString& file : family(name))
             ASSERT_TRUE(QFile::exists(path(file))) << file.toStdString();
         Form1->newProject();
-        Form1->modes.ignoreNextClick = false;
         boxes.clear();
         dialogs.clear();
     }
@@ -142,7 +141,6 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndItsResultsAndKeepsCountersAnd
     Form1->dxfImportLocked = true;
     Form1->importDxfButton->setEnabled(false);
     Form1->importDxfItem->setEnabled(false);
-    Form1->modes.ignoreNextClick = true;
     SetCombinationCount(Form1->loadCases, 5);
     SetFactor(Form1->loadCases, 4, 3, "2.5");
 
@@ -164,7 +162,6 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndItsResultsAndKeepsCountersAnd
     EXPECT_FALSE(Form1->dxfImportLocked);
     EXPECT_TRUE(Form1->importDxfButton->isEnabled());
     EXPECT_TRUE(Form1->importDxfItem->isEnabled());
-    EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
     Form1->combinationTableItem->trigger();
     const TStringGrid& combinations = *Form5->factorGrid;
@@ -245,7 +242,6 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     EXPECT_EQ(dialogs[0].defaultSuffix, "");
     EXPECT_TRUE(filesInFolder().isEmpty()) << "Cancel writes nothing";
     EXPECT_EQ(Form1->ProjectName, "");
-    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A name typed without an extension gives the same family.
     choose("ponte");
@@ -253,14 +249,11 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     EXPECT_EQ(filesInFolder(), family("ponte"));
     EXPECT_EQ(Form1->ProjectDir, folder.path() + "/");
     EXPECT_EQ(Form1->ProjectName, "ponte");
-    EXPECT_TRUE(Form1->modes.ignoreNextClick);
 
-    // Named: straight to the files, the click in the viewport left alone.
-    Form1->modes.ignoreNextClick = false;
+    // Named: straight to the files.
     Form1->projectHeading.project = "Galpão 2";
     Form1->saveItem->trigger();
     EXPECT_EQ(dialogs.size(), 2);
-    EXPECT_FALSE(Form1->modes.ignoreNextClick);
     EXPECT_TRUE(bytes(path("ponte_cb.lib")).contains("Modelo=Galp\xe3o 2\r\n"));
 
     // "Salvar como" always asks.
@@ -268,7 +261,6 @@ TEST_F(ProjectCommandsTest, SaveAsksForANameOnlyWhileTheProjectHasNone) {
     Form1->saveAsItem->trigger();
     EXPECT_EQ(dialogs.size(), 3);
     EXPECT_EQ(Form1->ProjectName, "viga");
-    EXPECT_TRUE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(filesInFolder(), family("ponte") + family("viga"));
     EXPECT_TRUE(errors().isEmpty());
 }
@@ -313,11 +305,10 @@ TEST_F(ProjectCommandsTest, OpenReadsBackWhatSaveWroteByteForByte) {
     EXPECT_EQ(Form1->loadCases.combinations()[0][1], "1.4");
     EXPECT_EQ(Form1->projectHeading.person, "Engenharia");
 
-    // Zoomed to the whole frame, every result of the earlier model gone, next click ignored.
+    // Zoomed to the whole frame, every result of the earlier model gone.
     EXPECT_EQ(pan(), QVector3D(-2, -1.5, 0));
     EXPECT_NE(sceneScale(), 1.0f);
     EXPECT_TRUE(resultsEmpty());
-    EXPECT_TRUE(Form1->modes.ignoreNextClick);
     EXPECT_EQ(Form1->ProjectName, "portico");
 
     choose("copia.lib");
@@ -347,7 +338,6 @@ TEST_F(ProjectCommandsTest, OpenRefusesTheOtherFilesOfTheFamily) {
         EXPECT_EQ(Form1->ProjectName, "");
         EXPECT_EQ(ElementList->Count(), 1) << "the model is the one drawn";
         EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
-        EXPECT_FALSE(Form1->modes.ignoreNextClick);
     }
     // Still unnamed, so "Salvar" asks for a name instead of writing over the family.
     chosen.reset();
@@ -428,7 +418,6 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
     Form1->saveAsItem->trigger();
     Form1->zoomAll();
     Form1->CombDispAlong.assign(3, ResultRows(1, {1.0}));
-    Form1->modes.ignoreNextClick = false;
     const QImage picture = Form1->GLSceneViewer->snapshot();
     const QList<TNode*> nodes(NodeList->begin(), NodeList->end());
     const QList<TElement*> bars(ElementList->begin(), ElementList->end());
@@ -458,7 +447,6 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
         EXPECT_EQ(sceneScale(), scaleBefore);
         EXPECT_EQ(Form1->GLSceneViewer->snapshot(), picture);
         EXPECT_EQ(Form1->CombDispAlong.size(), 3u) << "not emptied";
-        EXPECT_FALSE(Form1->modes.ignoreNextClick);
     }
 
     const QByteArray oldNodes = bytes(path("atual_n.lib"));
@@ -474,7 +462,6 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     EXPECT_EQ(errors(), QStringList{"File access denied\rArquivo: " + path("falta/ponte.lib")});
     EXPECT_EQ(Form1->ProjectDir, path("falta/"));
     EXPECT_EQ(Form1->ProjectName, "ponte");
-    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A folder in the place of the node file: no file of the family is written.
     boxes.clear();
@@ -483,7 +470,6 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
     Form1->saveAsItem->trigger();
     EXPECT_EQ(errors(), QStringList{"Cannot create file " + path("ponte_n.lib")});
     EXPECT_TRUE(filesInFolder().isEmpty()) << filesInFolder().join(", ").toStdString();
-    EXPECT_FALSE(Form1->modes.ignoreNextClick);
 
     // A disk that fills up while the nodes are written: the project saved before stays whole.
     ASSERT_TRUE(QDir(folder.path()).rmdir("ponte_n.lib"));

@@ -343,12 +343,10 @@ TEST_F(MouseInputTest, FlatRectanglePicksItsStrip) {
     EXPECT_EQ(selectedModel(), (std::set<const korv::scene::Object*>{bar(0)}));
 }
 
-TEST_F(MouseInputTest, ClickAfterIgnoreClickIsSwallowed) {
+TEST_F(MouseInputTest, OnlyTheLeftButtonDraws) {
     QTest::mouseClick(form->lineButton, Qt::LeftButton); // "Linha"
-    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        form->modes.ignoreNextClick = true;
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         click(pixelOf(0, 0), {}, button);
-        EXPECT_FALSE(form->modes.ignoreNextClick);
         EXPECT_FALSE(form->modes.lineStarted);
     }
     click(pixelOf(0, 0));
