@@ -36,7 +36,7 @@ RecordValues ReadValueFields(TForm1& form, PropertyPanel panel) {
     RecordValues values;
     for (int i = 0; i < ValueFieldCount(panel); ++i)
         values.values.append(korv::strToFloat(fields[i]->text()));
-    values.group = form.loadCaseSelector->value();
+    values.group = form.loadCaseSelector->shownValue();
     return values;
 }
 

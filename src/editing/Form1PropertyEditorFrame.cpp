@@ -117,7 +117,7 @@ void TForm1::CreatePropertyEditor() {
     buttonsPart = Part(propertyEditor);
     loadCasePart = Part(buttonsPart);
     Stack(new QLabel("Carreg. Básico:", loadCasePart), LabelHeight);
-    loadCaseSelector = new TSpinEdit(loadCasePart, 1, 20, 1);
+    loadCaseSelector = new TSpinEdit(loadCasePart, 1, 20, 1, TSpinEdit::Entry::Typed);
     Stack(loadCaseSelector, FieldHeight);
     Stack(loadCasePart, LabelHeight + FieldHeight + 2);
     confirmButton = new TToolButton(buttonsPart);

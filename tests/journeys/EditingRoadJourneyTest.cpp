@@ -1,6 +1,9 @@
 // Small stretches of the user's road through editing: every click counts right after a project is
-// saved, opened or begun anew.
+// saved, opened or begun anew; a basic load case is typed into the property editor.
 #include "JourneyFixture.h"
+
+#include "model/ListFiles.h"
+#include "model/PropertyRecords.h"
 
 namespace {
 
@@ -51,6 +54,25 @@ TEST_F(EditingRoadJourney, TheFirstClickAfterSaveOpenAndNewDraws) {
     click(form->newButton);
     drawBar({-20, 10}, {20, 10});
     EXPECT_TRUE(barShown({-20, 10}, {20, 10})) << "right after New that followed Open";
+}
+
+// Typed in, the basic load case is the one the saved nodal load carries.
+TEST_F(EditingRoadJourney, BasicLoadCaseIsTypedIntoTheEditor) {
+    waitForTheProgram();
+    openPanel(form->nodalLoadsTitle);
+    clickAction(PropertyAction::New);
+    typeInto(form->nameField, "Vento");
+    confirm();
+    typeInto(form->secondValueField, "-10");
+    typeInto(form->loadCaseSelector->findChild<QLineEdit*>(), "3");
+    confirm();
+    saveAs("vento.lib");
+
+    TSObjectList<TCLoad> expected;
+    auto* load = new TCLoad;
+    load->SetData("Vento", 0, -10, 0, 3);
+    expected.Add(load);
+    EXPECT_EQ(projectFiles("vento").at("_c.lib"), ListFileBytes(expected));
 }
 
 } // namespace

@@ -2,9 +2,18 @@
 
 #include <QLineEdit>
 
-TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum, int value) : QSpinBox(parent) {
+#include <algorithm>
+
+TSpinEdit::TSpinEdit(QWidget* parent, int minimum, int maximum, int value, Entry entry)
+    : QSpinBox(parent) {
     setRange(minimum, maximum);
     setValue(value);
     setSingleStep(1);
-    lineEdit()->setReadOnly(true);
+    lineEdit()->setReadOnly(entry == Entry::ArrowsOnly);
+}
+
+int TSpinEdit::shownValue() const {
+    bool whole = false;
+    const int typed = cleanText().toInt(&whole);
+    return whole ? std::clamp(typed, minimum(), maximum()) : minimum();
 }
