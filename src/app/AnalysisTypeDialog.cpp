@@ -1,6 +1,7 @@
 #include "app/AnalysisTypeDialog.h"
 
 #include "platform/Command.h"
+#include "platform/ScreenFit.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -34,6 +35,7 @@ void TForm9::showEvent(QShowEvent* event) {
         analysis = AnalysisType::Linear;
         AnalysisName = Linear;
         move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
+        korv::PlaceOnScreen(*this);
     }
     QDialog::showEvent(event);
 }

@@ -8,7 +8,9 @@
 #include "app/ImperfectionsDialog.h"
 #include "app/ProjectDataDialog.h"
 #include "app/SplashWindow.h"
+#include "editing/LineEntryDialog.h"
 #include "exchange/DxfTextWindow.h"
+#include "platform/ScreenFit.h"
 #include "results/ReportViewer.h"
 
 TForm1* Form1 = nullptr;
@@ -33,6 +35,12 @@ void CreateForms() {
     Form10 = new TForm10(Form1);
     Form11 = new TForm11(Form1);
     Form12 = new TForm12(Form1);
+    // No window the program opens lies partly off the screen; the analysis type dialog, which
+    // centres itself as it opens, sees to that itself.
+    const QList<QWidget*> windows = {Form3, Form4,  Form5,  Form6, Form7,
+                                     Form8, Form10, Form11, Form12};
+    for (QWidget* window : windows)
+        korv::KeepOnScreen(*window);
 }
 
 void DestroyForms() {
