@@ -33,6 +33,7 @@ class QTimer;
 class QTreeWidget;
 class TPanel;
 class TPropertyEdit;
+class TScrollBox;
 class TSpinEdit;
 class TStatusBar;
 struct TakenResultFiles;
@@ -397,8 +398,10 @@ public:
     // ---- Property editor (editing/) ---------------------------------------------------------
     // One editor for the five property panels, moved by the tool-panel column into the one that
     // opens. Its parts, top to bottom: action tree, load type, item list, reference system,
-    // name and value fields, basic load case with "Confirma" and "Cancela".
+    // name and value fields, basic load case with "Confirma" and "Cancela". The parts lie in a
+    // box that scrolls when the panel is shorter than they are.
     TPanel* propertyEditor;
+    TScrollBox* propertyParts;
     QTreeWidget* actionTree; // "Novo" 0, "Editar" 1, "Excluir" 2, "Aplicar na seleção" 3,
                              // "Aplicar para todos" 4 (the action number in each item's data)
     TPanel* loadShapePart;   // load type of a distributed load

@@ -4,6 +4,7 @@
 #include "app/Form1.h"
 #include "app/controls/AlignLayout.h"
 #include "app/controls/Panel.h"
+#include "app/controls/ScrollBox.h"
 #include "app/controls/SpinEdit.h"
 #include "editing/PropertyEdit.h"
 #include "editing/PropertyRecordLists.h"
@@ -40,8 +41,14 @@ void FitToShownControls(QWidget* part) {
 // every control where it is drawn, so the parts are laid out now, inner parts first, rather than
 // at the next turn of the event loop.
 void SettleLayout(const TForm1& form) {
-    for (QWidget* part : {form.loadShapePart, form.itemListPart, form.axesPart, form.fieldsPart,
-                          form.loadCasePart, form.buttonsPart, form.propertyEditor})
+    const QList<QWidget*> parts = {form.loadShapePart,
+                                   form.itemListPart,
+                                   form.axesPart,
+                                   form.fieldsPart,
+                                   form.loadCasePart,
+                                   form.buttonsPart,
+                                   form.propertyParts->content()};
+    for (QWidget* part : parts)
         part->layout()->activate();
 }
 
@@ -49,6 +56,7 @@ void FitParts(const TForm1& form) {
     FitToShownControls(form.fieldsPart);
     FitToShownControls(form.buttonsPart);
     SettleLayout(form);
+    form.propertyParts->fitContent();
 }
 
 void LabelValueFields(const TForm1& form, PropertyPanel panel) {

@@ -3,6 +3,7 @@
 
 #include "app/controls/AlignLayout.h"
 #include "app/controls/Panel.h"
+#include "app/controls/ScrollBox.h"
 #include "app/controls/SpinEdit.h"
 #include "editing/PropertyEdit.h"
 #include "platform/Command.h"
@@ -77,8 +78,11 @@ void TForm1::CreatePropertyEditor() {
     propertyEditor = Part(materialsPanel);
     SetAlign(propertyEditor, TAlign::alClient);
     propertyEditor->hide();
+    propertyParts = new TScrollBox(propertyEditor);
+    SetAlign(propertyParts, TAlign::alClient);
+    QWidget* parts = propertyParts->content();
 
-    actionTree = new QTreeWidget(propertyEditor);
+    actionTree = new QTreeWidget(parts);
     actionTree->setHeaderHidden(true);
     actionTree->setRootIsDecorated(false);
     actionTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -88,19 +92,19 @@ void TForm1::CreatePropertyEditor() {
     }
     Stack(actionTree, TreeHeight);
 
-    loadShapePart = RadioGroup(propertyEditor, {"Tipo de Carregamento:", "Uniforme", "Linear"},
+    loadShapePart = RadioGroup(parts, {"Tipo de Carregamento:", "Uniforme", "Linear"},
                                loadShapeLabel, uniformButton, linearButton);
 
-    itemListPart = Part(propertyEditor);
+    itemListPart = Part(parts);
     itemList = new QComboBox(itemListPart);
     itemList->addItem("Selecione um item...");
     Stack(itemList, FieldHeight + 2);
     Stack(itemListPart, FieldHeight + 4);
 
-    axesPart = RadioGroup(propertyEditor, {"Sistema de Referência:", "Global", "Local"}, axesLabel,
+    axesPart = RadioGroup(parts, {"Sistema de Referência:", "Global", "Local"}, axesLabel,
                           globalButton, localButton);
 
-    fieldsPart = Part(propertyEditor);
+    fieldsPart = Part(parts);
     nameField = new TPropertyEdit(fieldsPart, TPropertyEdit::Name);
     nameField->EditLabel->setText("Nome");
     firstValueField = new TPropertyEdit(fieldsPart, TPropertyEdit::Value);
@@ -114,7 +118,7 @@ void TForm1::CreatePropertyEditor() {
     }
     SetAlign(fieldsPart, TAlign::alTop);
 
-    buttonsPart = Part(propertyEditor);
+    buttonsPart = Part(parts);
     loadCasePart = Part(buttonsPart);
     Stack(new QLabel("Carreg. Básico:", loadCasePart), LabelHeight);
     loadCaseSelector = new TSpinEdit(loadCasePart, 1, 20, 1, TSpinEdit::Entry::Typed);

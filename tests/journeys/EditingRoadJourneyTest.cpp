@@ -1,9 +1,13 @@
 // Small stretches of the user's road through editing: every click counts right after a project is
-// saved, opened or begun anew; a basic load case is typed into the property editor.
+// saved, opened or begun anew; a basic load case is typed into the property editor; the editor in
+// a short window scrolls to its last field and its buttons.
 #include "JourneyFixture.h"
 
 #include "model/ListFiles.h"
 #include "model/PropertyRecords.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -31,6 +35,22 @@ protected:
     void saveAs(const QString& name) {
         fileAnswer = projectFile(name);
         chooseMenu({form->fileMenu}, form->saveAsItem);
+    }
+
+    // The property editor's scroll bar moved by its arrows until `control` can be clicked. The
+    // bar comes and goes as the event loop turns, as the user sees it drawn.
+    void bringIntoView(QWidget* control) {
+        const auto* box = form->propertyEditor->findChild<QScrollArea*>();
+        const auto reached = [control] { return reachable(control, control->rect().center()); };
+        for (int step = 0; step < 100 && !reached(); ++step) {
+            ASSERT_TRUE(box &&
+                        QTest::qWaitFor([box] { return box->verticalScrollBar()->isVisible(); }))
+                << describe(control) << " lies beyond the editor, which does not scroll";
+            QScrollBar* bar = box->verticalScrollBar();
+            const bool below = control->mapTo(box->viewport(), QPoint()).y() > 0;
+            clickWidget(bar, QPoint(bar->width() / 2, below ? bar->height() - 4 : 4));
+        }
+        ASSERT_TRUE(reached());
     }
 };
 
@@ -73,6 +93,39 @@ TEST_F(EditingRoadJourney, BasicLoadCaseIsTypedIntoTheEditor) {
     load->SetData("Vento", 0, -10, 0, 3);
     expected.Add(load);
     EXPECT_EQ(projectFiles("vento").at("_c.lib"), ListFileBytes(expected));
+}
+
+// In a short window the editor scrolls: every field of a nodal load, the basic load case and
+// "Confirma" can be reached, and what they take is stored.
+TEST_F(EditingRoadJourney, PropertyEditorScrollsInAShortWindow) {
+    waitForTheProgram();
+    form->showNormal();
+    form->resize(900, 380);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->height() == 380; }));
+    openPanel(form->nodalLoadsTitle);
+    clickAction(PropertyAction::New);
+    bringIntoView(form->nameField);
+    typeInto(form->nameField, "Ponta");
+    bringIntoView(form->confirmButton);
+    confirm();
+    for (const auto& [field, text] :
+         {std::pair{form->firstValueField, "2"}, std::pair{form->secondValueField, "-5"},
+          std::pair{form->thirdValueField, "1.5"}}) {
+        bringIntoView(field);
+        typeInto(field, text);
+    }
+    QLineEdit* loadCase = form->loadCaseSelector->findChild<QLineEdit*>();
+    bringIntoView(loadCase);
+    typeInto(loadCase, "2");
+    bringIntoView(form->confirmButton);
+    confirm();
+    saveAs("ponta.lib");
+
+    TSObjectList<TCLoad> expected;
+    auto* load = new TCLoad;
+    load->SetData("Ponta", 2, -5, 1.5, 2);
+    expected.Add(load);
+    EXPECT_EQ(projectFiles("ponta").at("_c.lib"), ListFileBytes(expected));
 }
 
 } // namespace
