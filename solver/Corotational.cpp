@@ -1,5 +1,6 @@
 #include "Corotational.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -70,6 +71,23 @@ CorotatedPiece corotate(const Piece& piece, const Vec6& d, double strainFactor, 
                      ((m1 + m2) / (c.length * c.length)) * (r * z.transpose() + z * r.transpose());
     }
     return c;
+}
+
+double largestTurn(const Structure& structure, const std::vector<double>& at,
+                   const std::vector<double>& change) {
+    double turn = 0;
+    for (const Piece& piece : structure.pieces) {
+        const auto& d = piece.dof;
+        const double dx = piece.length * piece.cosine + at[d[3]] - at[d[0]];
+        const double dy = piece.length * piece.sine + at[d[4]] - at[d[1]];
+        const double across =
+            dx * (change[d[4]] - change[d[1]]) - dy * (change[d[3]] - change[d[0]]);
+        turn = std::max(turn, std::abs(across) / (dx * dx + dy * dy));
+        for (int end : {2, 5})
+            if (d[end] >= 0)
+                turn = std::max(turn, std::abs(change[d[end]]));
+    }
+    return turn;
 }
 
 } // namespace quenoro

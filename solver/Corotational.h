@@ -22,4 +22,9 @@ struct CorotatedPiece {
 CorotatedPiece corotate(const Piece& piece, const Vec6& displacement, double strainFactor,
                         bool withTangent);
 
+// The largest turn, in radians and to first order, that the displacements `change` (per dof)
+// give to a piece's chord as it lies at the displacements `at`, or to a node.
+double largestTurn(const Structure& structure, const std::vector<double>& at,
+                   const std::vector<double>& change);
+
 } // namespace quenoro

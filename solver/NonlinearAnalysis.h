@@ -8,10 +8,13 @@
 namespace quenoro {
 
 // Geometrically non-linear analysis of corotated pieces: the loads, settlements and free
-// strains grow together in increments, each brought to equilibrium by Newton-Raphson until the
-// out-of-balance force falls to `tolerance` relative to the forces in play; an increment that
-// does not converge is retried smaller. Loads keep their direction. The results of the pieces
-// go to `results` element by element.
+// strains grow together in increments that follow the path of equilibria, each brought to
+// equilibrium by Newton-Raphson until the out-of-balance force at every free dof is within
+// `tolerance` of the forces exerted there (or within their rounding). The increments grow while
+// Newton-Raphson converges fast and the pieces turn little, and shrink when it does not. An
+// unstable equilibrium on the way ends the run with the load level where the stability is lost;
+// a path that cannot be followed, at a limit point for one, with the load level reached. The
+// results of the pieces go to `results` element by element.
 Solution solveNonlinear(const Structure& structure, double tolerance, ResultCollector& results,
                         PhaseTimes* times);
 

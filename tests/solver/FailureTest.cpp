@@ -74,16 +74,6 @@ TestModel momentOnTrussNode() {
     return m;
 }
 
-// A vertical cantilever 4 high with EI = 10 pressed by twice its buckling load 1.54.
-TestModel columnBeyondBucklingLoad() {
-    TestModel m = cantilever();
-    m.nonlinear = true;
-    m.nodes[1].x = 0;
-    m.nodes[1].y = 4;
-    m.nodes[1].load = {0, -3, 0};
-    return m;
-}
-
 TestModel nodeWithoutElements() {
     TestModel m = cantilever();
     m.nodes.push_back(TestNode{9, 9, {}, {}, {3, 0, 0}});
@@ -141,7 +131,8 @@ const FailureCase cases[] = {
      "O nó 3 recebe um momento, mas nenhum elemento resiste à sua rotação."},
     {"NonlinearBeyondLimitLoad", model([] { return shallowTruss(5, true); }),
      "A análise não linear não converge a partir de 56% das cargas."},
-    {"NonlinearBeyondBucklingLoad", model(columnBeyondBucklingLoad),
+    {"NonlinearBeyondBucklingLoad",
+     model([] { return fixedColumn(2 * fixedColumnEulerLoad(), 0); }),
      "A estrutura perde a estabilidade (flambagem ou salto) antes de"},
 };
 

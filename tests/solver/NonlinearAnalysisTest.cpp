@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace quenoro::test {
 namespace {
@@ -58,12 +59,41 @@ TEST(NonlinearElastica, CantileverTipMatchesPublishedValues) {
     }
 }
 
+// The tip of the inextensible elastica of length 1 and EI = 1 under a transverse tip force of
+// PL^2/EI = load that keeps its direction, found by shooting: x' = cos t, y' = sin t, t' = m,
+// m' = P cos t from the clamp, integrated by Runge-Kutta in 4000 steps, with the clamp's moment
+// bisected until the tip's vanishes (8000 steps agree to 1e-13).
+const ElasticaTip elastica[] = {{0.5, 0.01591896, 0.16214358, 0.24453365},
+                                {2, 0.16064172, 0.49345748, 0.78174983},
+                                {6, 0.43458883, 0.74457115, 1.28369729},
+                                {10, 0.55499560, 0.81060902, 1.43028554}};
+
+// A nearly inextensible strip, one bar or ten, follows the elastica to the full load. One bar's
+// twenty corotated pieces come within 1e-3 of it, ten bars' two hundred within 2e-4.
+TEST(NonlinearElastica, TipFollowsTheElasticaToTheFullLoad) {
+    const struct {
+        int bars;
+        double within;
+    } strips[] = {{1, 1e-3}, {10, 2e-4}};
+    for (const auto& strip : strips)
+        for (const ElasticaTip& tip : elastica) {
+            SCOPED_TRACE(std::to_string(strip.bars) +
+                         " bars, PL^2/EI = " + std::to_string(tip.load));
+            const SolverRun run = runSolver(tipLoadedCantilever(strip.bars, tip.load));
+            ASSERT_EQ(run.exitCode, 0) << run.errorText;
+            const auto& d = run.results.nodes.at(strip.bars);
+            EXPECT_NEAR(-d[0], tip.u, strip.within);
+            EXPECT_NEAR(-d[1], tip.v, strip.within);
+            EXPECT_NEAR(-d[2], tip.rotation, strip.within);
+        }
+}
+
 // With apex drop w the bars of the shallow truss are L(w) = sqrt(16 + (1 - w)^2) long, carry
 // N = EA (L - L0) / L0 and hold the load P = -2 N (1 - w) / L exactly. Pressed down it softens,
-// pulled up it stiffens.
+// up to near its limit load, pulled up it stiffens.
 TEST(NonlinearTruss, SoftensUnderCompressionAndStiffensUnderTension) {
     const double EA = 500, L0 = std::sqrt(17.0);
-    for (const double load : {2.0, -2.0}) {
+    for (const double load : {2.0, -2.0, 0.95 * shallowTrussLimitLoad()}) {
         const SolverRun linear = runSolver(shallowTruss(load, false));
         const SolverRun nonlinear = runSolver(shallowTruss(load, true));
         ASSERT_EQ(linear.exitCode, 0) << linear.errorText;
@@ -78,7 +108,7 @@ TEST(NonlinearTruss, SoftensUnderCompressionAndStiffensUnderTension) {
 
         const double L = std::hypot(4.0, 1 - drop);
         const double normal = EA * (L - L0) / L0;
-        EXPECT_NEAR(-2 * normal * (1 - drop) / L, load, 1e-8 * std::abs(load));
+        EXPECT_NEAR(shallowTrussLoad(drop), load, 1e-8 * std::abs(load));
         for (const BarResults& bar : nonlinear.results.bars)
             for (double n : bar.normal)
                 EXPECT_NEAR(n, normal, 1e-8 * std::abs(normal));
@@ -102,9 +132,9 @@ TestModel rolledUpCantilever(double turns) {
     return model;
 }
 
-// One full circle brings the tip back to the support; fifty take more increments than any run
+// One full circle brings the tip back to the support; fifty take more iterations than any run
 // may use, and the run ends with its reason instead of going on for minutes.
-TEST(NonlinearRolledUpCantilever, EndsWithinItsIncrements) {
+TEST(NonlinearRolledUpCantilever, EndsWithinItsIterations) {
     const SolverRun circle = runSolver(rolledUpCantilever(1));
     ASSERT_EQ(circle.exitCode, 0) << circle.errorText;
     const auto& tip = circle.results.nodes.at(1);

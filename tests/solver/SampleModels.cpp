@@ -1,5 +1,8 @@
 #include "SampleModels.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace quenoro::test {
 
 TestModel cantilever() {
@@ -9,6 +12,25 @@ TestModel cantilever() {
     model.nodes[1].x = 4;
     model.nodes[1].load = {0, -10, 0};
     model.bars.resize(1);
+    return model;
+}
+
+TestModel tipLoadedCantilever(int bars, double load) {
+    TestModel model;
+    model.nonlinear = true;
+    model.nodes.resize(bars + 1);
+    model.nodes[0].fixed = {1, 1, 1};
+    for (int i = 1; i <= bars; ++i)
+        model.nodes[i].x = static_cast<double>(i) / bars;
+    model.nodes[bars].load = {0, -load, 0};
+    for (int i = 1; i <= bars; ++i) {
+        TestBar bar;
+        bar.start = i;
+        bar.end = i + 1;
+        bar.inertia = 0.001;
+        bar.area = 4e6;
+        model.bars.push_back(bar);
+    }
     return model;
 }
 
@@ -27,6 +49,45 @@ TestModel shallowTruss(double downwardLoad, bool nonlinear) {
     for (TestBar& bar : model.bars)
         bar.frame = false;
     return model;
+}
+
+double shallowTrussLoad(double drop) {
+    const double ea = 500;
+    const double original = std::sqrt(17.0);
+    const double length = std::hypot(4.0, 1 - drop);
+    return -2 * ea * (length - original) / original * (1 - drop) / length;
+}
+
+double shallowTrussLimitLoad() {
+    // The force rises to its largest at a drop between 0 and 1 and falls after it: a golden
+    // section search.
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    double low = 0, high = 1;
+    while (high - low > 1e-12) {
+        const double a = high - golden * (high - low);
+        const double b = low + golden * (high - low);
+        if (shallowTrussLoad(a) < shallowTrussLoad(b))
+            low = a;
+        else
+            high = b;
+    }
+    return shallowTrussLoad((low + high) / 2);
+}
+
+TestModel fixedColumn(double axialLoad, double sideLoad) {
+    TestModel model;
+    model.nonlinear = true;
+    model.nodes.resize(2);
+    model.nodes[0].fixed = {1, 1, 1};
+    model.nodes[1].y = 4;
+    model.nodes[1].load = {sideLoad, -axialLoad, 0};
+    model.bars.resize(1);
+    model.bars[0].area = 500;
+    return model;
+}
+
+double fixedColumnEulerLoad() {
+    return std::numbers::pi * std::numbers::pi * 10 / 64;
 }
 
 } // namespace quenoro::test
