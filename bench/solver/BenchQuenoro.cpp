@@ -1,10 +1,12 @@
 // Wall time and peak memory of quenoro.exe on rectangular frames of growing size, linear and
-// non-linear, and how the time splits between its phases (measured in this process with the
-// same code). Run by hand: bench_quenoro [largest bar count, default 300000] [runs, default 3].
-// Wall time and peak memory are the medians of the runs; one line per frame.
+// non-linear, and on a cantilever that its tip force bends far, and how the time splits between
+// its phases (measured in this process with the same code), with the factorisations and load
+// increments of a non-linear run. Run by hand: bench_quenoro [largest bar count, default 300000]
+// [runs, default 3]. Wall time and peak memory are the medians of the runs; one line per model.
 
 #include "RectangularFrame.h"
 #include "Run.h"
+#include "SampleModels.h"
 #include "StartSettings.h"
 
 #include <malloc.h>
@@ -91,8 +93,7 @@ struct InputSize {
     std::size_t bars = 0, solverNodes = 0;
 };
 
-InputSize writeInput(const fs::path& folder, int bars, bool nonlinear) {
-    const quenoro::test::TestModel model = quenoro::bench::rectangularFrame(bars, nonlinear);
+InputSize writeInput(const fs::path& folder, const quenoro::test::TestModel& model) {
     std::ofstream(folder / "default.lib", std::ios::binary) << quenoro::test::defaultLibText(model);
     return {model.bars.size(), model.nodes.size() + 4 * model.bars.size()};
 }
@@ -116,17 +117,18 @@ ProcessRun medianRun(const fs::path& folder, int bars, int runs) {
     return ProcessRun{0, median(seconds), median(cpuSeconds), median(peaks)};
 }
 
-void benchmark(const fs::path& folder, int bars, bool nonlinear, int runs) {
-    const InputSize size = writeInput(folder, bars, nonlinear);
-    const ProcessRun run = medianRun(folder, bars, runs);
+void benchmark(const fs::path& folder, const char* analysis, const quenoro::test::TestModel& model,
+               int runs) {
+    const InputSize size = writeInput(folder, model);
+    const ProcessRun run = medianRun(folder, static_cast<int>(size.bars), runs);
     const auto inputBytes = fs::file_size(folder / "default.lib");
     const auto outputBytes = fs::file_size(folder / "esforcos") + fs::file_size(folder / "desnov");
     const quenoro::PhaseTimes t = timePhases(folder);
     std::printf("%-10s %6zu %7zu %8.3f %7.3f %7.1f %6.3f %6.3f %6.3f %6.3f %6.3f %4d %4d %6.1f "
                 "%6.1f\n",
-                nonlinear ? "nonlinear" : "linear", size.bars, size.solverNodes, run.seconds,
-                run.cpuSeconds, run.peakKilobytes / 1024.0, t.parse, t.assembly, t.factorisation,
-                t.recovery, t.write, t.factorisations, t.increments, inputBytes / 1048576.0,
+                analysis, size.bars, size.solverNodes, run.seconds, run.cpuSeconds,
+                run.peakKilobytes / 1024.0, t.parse, t.assembly, t.factorisation, t.recovery,
+                t.write, t.factorisations, t.increments, inputBytes / 1048576.0,
                 outputBytes / 1048576.0);
     std::fflush(stdout);
 }
@@ -148,10 +150,13 @@ int main(int argc, char** argv) {
     try {
         for (const int bars : {100, 1000, 10000, 100000, 300000})
             if (bars <= largest)
-                benchmark(folder, bars, false, runs);
+                benchmark(folder, "linear", quenoro::bench::rectangularFrame(bars, false), runs);
         for (const int bars : {100, 1000, 10000})
             if (bars <= largest)
-                benchmark(folder, bars, true, runs);
+                benchmark(folder, "nonlinear", quenoro::bench::rectangularFrame(bars, true), runs);
+        // A path of large displacements: ten bars bent by their tip force to PL^2/EI = 10, a
+        // tip rotation of 1.43 radians; its increments and factorisations show the steps.
+        benchmark(folder, "elastica", quenoro::test::tipLoadedCantilever(10, 10), runs);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         fs::remove_all(folder);
