@@ -129,7 +129,8 @@ void runSolver(TForm1& form, const SolverRun& run, const std::optional<SolverRun
                WorkWhileSolving& work) {
     try {
         ClearExchangeFiles(form.StartDir);
-        WriteSolverInput(work.takeInput(inputFor(form, run)));
+        WriteSolverInput(work.takeInput(inputFor(form, run)),
+                         ExchangeFile(form.StartDir, "default.lib"));
         ShowProgressText(*form.progressText, form, runName(run) + ": Processando...");
         korv::ExternalProgram solver;
         if (solver.start("quenoro.exe", QDir::currentPath())) {

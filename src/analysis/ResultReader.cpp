@@ -4,6 +4,7 @@
 #include "analysis/ResultFileIndex.h"
 #include "model/Element.h"
 #include "platform/Error.h"
+#include "platform/FileNamedErrors.h"
 #include "platform/ReportFormat.h"
 
 #include <QFile>
@@ -62,10 +63,14 @@ void takeForce(Extremes& extremes, double value, bool first) {
         extremes.take(value);
 }
 
-// The result file ended before its sections were complete.
+// The result file ended before its sections were complete: an error that names its file.
+struct IncompleteFile : korv::Error {
+    using korv::Error::Error;
+};
+
 [[noreturn]] void incomplete(const QString& fileName) {
-    throw korv::Error(QStringLiteral("O arquivo de resultados \"%1\" está incompleto.")
-                          .arg(QFileInfo(fileName).fileName()));
+    throw IncompleteFile(QStringLiteral("O arquivo de resultados \"%1\" está incompleto.")
+                             .arg(QFileInfo(fileName).fileName()));
 }
 
 // A count of records of `numbers` numbers each that the rest of a file cannot hold, since every
@@ -98,7 +103,19 @@ public:
         : rc(resultCase), series(seriesOf(resultCase.Series, store)), report(report), file(file),
           caseCount(std::max(resultCase.CaseCount, resultCase.Index + 1)) {}
 
+    // An error met in a file names it.
     ReadOutcome read() {
+        try {
+            return readFiles();
+        } catch (const IncompleteFile&) {
+            throw;
+        } catch (const korv::Error& error) {
+            throw korv::Error(korv::NamingFile(error.message(), current));
+        }
+    }
+
+private:
+    ReadOutcome readFiles() {
         startCase();
         // Both passes over the member file read the one copy taken from the disk.
         korv::TextFileReader& members = open(rc.MemberFile, &TakenResultFiles::Members);
@@ -116,7 +133,6 @@ public:
         return ReadOutcome::Complete;
     }
 
-private:
     bool basic() const { return rc.Series == SolverRun::Kind::BasicLoadCase; }
 
     void add(const QString& first, const QString& second) {
@@ -535,7 +551,7 @@ TakenResultFiles TakeResultFiles(const QString& memberFile, const QString& nodal
     TakenResultFiles taken;
     const auto take = [](std::optional<korv::TextFileReader>& slot, const QString& fileName) {
         if (QFile::exists(fileName))
-            slot.emplace(fileName);
+            korv::InFile(fileName, [&] { slot.emplace(fileName); });
     };
     take(taken.Members, memberFile);
     take(taken.Nodal, nodalFile);

@@ -20,7 +20,7 @@ struct TakenResultFiles {
     bool complete() const { return Members && Nodal && Reactions; }
 };
 
-// Throws the reader's errors for a file that exists but cannot be read.
+// Throws the reader's errors, naming the file, for a file that exists but cannot be read.
 TakenResultFiles TakeResultFiles(const QString& memberFile, const QString& nodalFile,
                                  const QString& reactionFile);
 
@@ -53,8 +53,9 @@ double LongestBar(const TSObjectList<TElement>& elements);
 // Reads the three result files of one case into the series' arrays of the store and appends the
 // nodal displacement lines to the report. `file` is the shared reader, open on one file at a time
 // and closed afterwards. Returns ResultFileMissing, having stored what the member result file
-// held, when the nodal or the support reaction file does not exist; throws the reader's errors,
-// and an Error naming the file when a file ends before its sections are complete.
+// held, when the nodal or the support reaction file does not exist; throws the reader's errors
+// naming the file they were met in, and an Error naming the file when a file ends before its
+// sections are complete.
 // Whatever the files hold, nothing is stored outside the arrays: the arrays are sized from the
 // member file's header and the series' case count (at least Index + 1), once the files have
 // shown that they are large enough for the records those counts ask for; a reaction record

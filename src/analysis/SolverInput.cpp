@@ -3,6 +3,7 @@
 #include "model/Element.h"
 #include "model/Node.h"
 #include "platform/Error.h"
+#include "platform/FileNamedErrors.h"
 #include "platform/SolverReal.h"
 
 #include <QFile>
@@ -368,10 +369,10 @@ const std::string& PreparedSolverInput::text() const {
 void WriteSolverInput(const PreparedSolverInput& input, const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw korv::Error(QStringLiteral("File access denied"));
+        throw korv::Error(korv::NamingFile(QStringLiteral("File access denied"), fileName));
     const std::string& text = input.text();
     if (file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.flush())
-        throw korv::Error(QStringLiteral("Disk full"));
+        throw korv::Error(korv::NamingFile(QStringLiteral("Disk full"), fileName));
 }
 
 void WriteSolverInput(const SolverInput& input, const QString& fileName) {

@@ -36,7 +36,8 @@ private:
 };
 
 // Writes the solver input file, replacing whatever the file held. Throws "File access denied"
-// when the file cannot be created and "Disk full" when it cannot be written, besides the errors
-// of SolverInputText, which come once the file is open; the file is closed either way.
+// when the file cannot be created and "Disk full" when it cannot be written, each naming the file,
+// besides the errors of SolverInputText, which come once the file is open; the file is closed
+// either way.
 void WriteSolverInput(const PreparedSolverInput& input, const QString& fileName = "default.lib");
 void WriteSolverInput(const SolverInput& input, const QString& fileName = "default.lib");

@@ -233,10 +233,13 @@ TEST_F(ResultReaderPartsTest, TheValuesAreTheFilesValues) {
 }
 
 // A fault late in the files: the parts of the sections before it read cleanly, and the error is
-// the one the reading in file order meets first. The force sections are read before the
-// displacements, the member file before the nodal file.
+// the one the reading in file order meets first, naming its file. The force sections are read
+// before the displacements, the member file before the nodal file.
 TEST_F(ResultReaderPartsTest, AFaultIsTheOneTheReadingInFileOrderMeetsFirst) {
-    const QByteArray invalid = "error: Invalid numeric input";
+    const auto invalidIn = [this](const char* name) {
+        return "error: Invalid numeric input\rArquivo: " + folder.filePath(name).toUtf8();
+    };
+    const QByteArray invalid = invalidIn("esforcos");
     const QByteArray membersCut = "error: O arquivo de resultados \"esforcos\" está incompleto.";
     const QByteArray nodalCut = "error: O arquivo de resultados \"desnov\" está incompleto.";
     const auto badNumber = [](QByteArray& section, int fromEnd) {
@@ -270,7 +273,7 @@ TEST_F(ResultReaderPartsTest, AFaultIsTheOneTheReadingInFileOrderMeetsFirst) {
          },
          membersCut},
         {"a bad nodal displacement at the last drawn node",
-         [&](ResultFiles& f) { badNumber(f.nodal, FileNodes - DrawnNodes); }, invalid},
+         [&](ResultFiles& f) { badNumber(f.nodal, FileNodes - DrawnNodes); }, invalidIn("desnov")},
         {"the nodal file cut short",
          [](ResultFiles& f) { f.nodal = f.nodal.left(f.nodal.size() / 2); }, nodalCut},
         {"the nodal file cut short and a bad normal force",

@@ -319,15 +319,55 @@ TEST_F(ResultReaderTest, MissingNodalOrReactionFileIsReported) {
     EXPECT_EQ(report.entries().last(), "   Nó        Desl. X         Desl.Y          Rot.Z\r");
 }
 
-TEST_F(ResultReaderTest, TextThatIsNoNumberIsAnInputOutputError) {
-    put("desnov", "#\n#\n1 0 0 abc 0 0\n2 0 0 0 0 0\n3 0 0 0 0 0\n");
-    try {
-        read(basicCase());
-        FAIL() << "no error";
-    } catch (const korv::Error& error) {
-        EXPECT_EQ(error.message(), "Invalid numeric input");
+// An error met in a result file names the file, so that the user knows which of the three it was.
+TEST_F(ResultReaderTest, TextThatIsNoNumberIsAnInputOutputErrorNamingItsFile) {
+    const struct {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"esforcos", oneBarMembers("x4", 5)},
+        {"desnov", "#\n#\n1 0 0 abc 0 0\n2 0 0 0 0 0\n3 0 0 0 0 0\n"},
+        {"fort.22", "3 1.5 abc 0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        put(c.name, c.content);
+        try {
+            read(basicCase());
+            ADD_FAILURE() << "no error";
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(error.message().toStdString(),
+                      ("Invalid numeric input\rArquivo: " + folder.filePath(c.name)).toStdString());
+        }
     }
-    EXPECT_EQ(store.BasicEffortAlong[0][0][3], 5);
+    EXPECT_EQ(store.BasicEffortAlong[0][0][3], 5) << "the member file was read";
+}
+
+// A result file that cannot be read names itself, whether it is read at once or taken first.
+TEST_F(ResultReaderTest, AResultFileThatCannotBeReadNamesItself) {
+    for (const char* name : {"esforcos", "desnov", "fort.22"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        const std::string expected = ("File access denied\rArquivo: " + path).toStdString();
+        try {
+            read(basicCase());
+            ADD_FAILURE() << "no error reading it";
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(error.message().toStdString(), expected);
+        }
+        try {
+            TakeResultFiles(folder.filePath("esforcos"), folder.filePath("desnov"),
+                            folder.filePath("fort.22"));
+            ADD_FAILURE() << "no error taking it";
+        } catch (const korv::Error& error) {
+            EXPECT_EQ(error.message().toStdString(), expected);
+        }
+        ASSERT_TRUE(QDir(folder.path()).rmdir(name));
+    }
 }
 
 TEST(ScanToMarker, StopsAfterTheNextMarkerLineOrAtTheEnd) {

@@ -1,5 +1,6 @@
 #include "analysis/SolverInput.h"
 
+#include "../platform/FullDisk.h"
 #include "TestModel.h"
 #include "platform/Error.h"
 
@@ -263,16 +264,23 @@ TEST_F(SolverInputTest, FailuresStopTheWritingWithTheirErrors) {
     EXPECT_EQ(errorOf([&] { text(SolverRun::basicLoadCase(1)); }), "List index out of bounds (-1)");
 }
 
-// A folder standing where the file should go cannot be opened, whoever runs the test.
-TEST_F(SolverInputTest, FileThatCannotBeCreatedIsAnInputOutputError) {
+// The file's own errors name it. A folder standing where the file should go cannot be opened,
+// whoever runs the test; a disk that fills up refuses the bytes.
+TEST_F(SolverInputTest, AFileThatCannotBeWrittenIsAnInputOutputErrorNamingIt) {
     model.node(1, 0, 0);
     QTemporaryDir folder;
-    ASSERT_TRUE(QDir(folder.path()).mkdir("default.lib"));
-    EXPECT_EQ(errorOf([&] {
-                  WriteSolverInput({model.view(), 0, combinations, SolverRun::basicLoadCase(1)},
-                                   folder.filePath("default.lib"));
-              }),
-              "File access denied");
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pasta"));
+    const QString folderInTheWay = folder.filePath("pasta");
+    const QString onAFullDisk = folder.filePath("default.lib");
+    const auto write = [&](const QString& fileName) {
+        return errorOf([&] {
+            WriteSolverInput({model.view(), 0, combinations, SolverRun::basicLoadCase(1)},
+                             fileName);
+        });
+    };
+    EXPECT_EQ(write(folderInTheWay), "File access denied\rArquivo: " + folderInTheWay);
+    const FileSizeLimit fullDisk(10);
+    EXPECT_EQ(write(onAFullDisk), "Disk full\rArquivo: " + onAFullDisk);
 }
 
 } // namespace

@@ -248,7 +248,14 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
     script.write("cp ../broken esforcos\n");
     script.close();
     combinations({});
-    EXPECT_THROW(Form1->CreateFile(), korv::Error);
+    try {
+        Form1->CreateFile();
+        FAIL() << "no error";
+    } catch (const korv::Error& error) {
+        EXPECT_EQ(error.message().toStdString(),
+                  ("Invalid numeric input\rArquivo: " + exchange("esforcos")).toStdString())
+            << "the error names the file";
+    }
     EXPECT_TRUE(leftInExchange().isEmpty());
 }
 
