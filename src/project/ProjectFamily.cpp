@@ -7,7 +7,7 @@
 #include "model/Node.h"
 #include "platform/Error.h"
 #include "platform/FileBatch.h"
-#include "project/FileNamedErrors.h"
+#include "platform/FileNamedErrors.h"
 #include "project/ProjectNames.h"
 #include "scene/TextureCache.h"
 
@@ -24,7 +24,7 @@ void addListFile(korv::FileBatch& batch, const TSObjectList<T>& list, const QStr
 
 // Reads one model list file; whatever stops the reading names the file.
 void readListFile(const QString& fileName, const std::function<void(QIODevice&)>& read) {
-    InFile(fileName, [&] { ReadListFile(fileName, read); });
+    korv::InFile(fileName, [&] { ReadListFile(fileName, read); });
 }
 
 template <class T> void readRecords(TSObjectList<T>& list, const QString& fileName) {

@@ -2,10 +2,10 @@
 
 #include "platform/Error.h"
 #include "platform/FileBatch.h"
+#include "platform/FileNamedErrors.h"
 #include "platform/IniFile.h"
 #include "platform/NumberParse.h"
 #include "project/CombinationFile.h"
-#include "project/FileNamedErrors.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ ProjectTables ReadProjectTables(const QString& base) {
     ProjectTables tables;
     const QString combinationFile = base + ".lib";
     tables.loadCases.setCombinations(
-        InFile(combinationFile, [&] { return CombinationFile::Read(combinationFile); }));
+        korv::InFile(combinationFile, [&] { return CombinationFile::Read(combinationFile); }));
     const QString dataFile = base + "_cb.lib";
-    InFile(dataFile, [&] { readProjectData(korv::IniFile(dataFile), tables); });
+    korv::InFile(dataFile, [&] { readProjectData(korv::IniFile(dataFile), tables); });
     return tables;
 }
 
@@ -46,7 +46,7 @@ void AddProjectTables(korv::FileBatch& batch, const QString& base, const Project
     const LoadCases& cases = tables.loadCases;
     const QString combinationFile = base + ".lib";
     batch.add(combinationFile, CombinationFile::Bytes(cases.combinations()),
-              NamingFile("File access denied", combinationFile));
+              korv::NamingFile("File access denied", combinationFile));
 
     korv::IniFile data(base + "_cb.lib");
     data.writeString(ModelSection, "Modelo", tables.heading.project);
