@@ -1,6 +1,7 @@
 // "Processar" from its tool button: the model check, the save, the analysis type, and a whole run
 // with the real solver up to result view.
 #include "../project/ProjectFixture.h"
+#include "../support/OtherProgramHold.h"
 
 #include "analysis/ExchangeLock.h"
 #include "analysis/ProgramEnd.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QHash>
-#include <QLockFile>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -339,9 +339,8 @@ TEST_F(ProcessCommandTest, AnotherProgramsRunInTheFolderIsToldAndNothingRuns) {
     ASSERT_TRUE(othersInput.open(QIODevice::WriteOnly));
     othersInput.write("do outro programa\n");
     othersInput.close();
-    // A hold as another running program of this name has it.
-    QLockFile other(ExchangeLock::fileName(exchange().chopped(1)));
-    ASSERT_TRUE(other.tryLock());
+    const OtherProgramHold other(ExchangeLock::fileName(exchange().chopped(1)));
+    ASSERT_TRUE(other.isHeld());
 
     portalFrame();
     hideTwoLayers();
@@ -359,7 +358,7 @@ TEST_F(ProcessCommandTest, AnotherProgramsRunInTheFolderIsToldAndNothingRuns) {
     ASSERT_TRUE(othersInput.open(QIODevice::ReadOnly));
     EXPECT_EQ(othersInput.readAll(), "do outro programa\n");
     EXPECT_EQ(Form1->Report.entries(), QStringList{"anterior\r"});
-    EXPECT_TRUE(other.isLocked());
+    EXPECT_TRUE(QFile::exists(ExchangeLock::fileName(exchange().chopped(1))));
 }
 
 // A command whose runs could not start has no results to show: it ends in edit view, after one

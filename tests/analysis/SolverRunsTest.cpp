@@ -1,4 +1,6 @@
 // The solver runs of one processing command, with shell scripts standing in for the solver.
+#include "../support/OrdinaryUser.h"
+#include "../support/OtherProgramHold.h"
 #include "RunFixture.h"
 
 #include "analysis/CloseDuringRun.h"
@@ -8,8 +10,6 @@
 #include "platform/Error.h"
 
 #include <QCloseEvent>
-#include <QLockFile>
-#include <QProcess>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -371,28 +371,66 @@ TEST_F(SolverRunsTest, AnEarlierRunsFileThatCannotBeDeletedEndsTheCommandByItsNa
     EXPECT_EQ(programEnds, 0);
 }
 
+// The exchange folder turns read-only during a run, for the user who runs the program and the
+// solver (the solver here keeps to the folder's mode bits, since the test may run as root): the
+// first run's files cannot be deleted after it, so the second run ends the command by the first
+// such file before its solver can fail on them, and the combination gets none of the first run's
+// results. Once the folder may be written again, the next command runs, though this program could
+// not let go of its hold on the folder.
+TEST_F(SolverRunsTest, AFolderTurnedReadOnlyDuringTheRunsEndsTheCommand) {
+    const QByteArray fixtures =
+        qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() + "/tests/analysis/fixtures/";
+    solverDoing("n=$(ls .. | grep -c '^run')\ncp default.lib ../run$((n + 1)).lib\n"
+                "case \"$(stat -c %A .)\" in\n"
+                "??w*) ;;\n"
+                "*) echo 'Não foi possível criar esforcos.tmp' >&2; exit 1 ;;\n"
+                "esac\n"
+                "cp '" +
+                fixtures + "esforcos' '" + fixtures + "desnov' '" + fixtures +
+                "fort.22' .\n"
+                "if [ -e ../readonly ]; then chmod a-w .; rm ../readonly; fi\n");
+    ASSERT_TRUE(QFile::setPermissions(exchange("quenoro.exe"),
+                                      QFile::permissions(exchange("quenoro.exe")) |
+                                          QFileDevice::ExeOther | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(start.path(), QFile::permissions(start.path()) |
+                                                        QFileDevice::ExeOther |
+                                                        QFileDevice::ReadOther));
+    ASSERT_TRUE(AsOrdinaryUser::ownFolder(exchange()));
+    basicLoadCases({"Permanente"});
+    combinations({{"1", "1"}});
+    QFile readOnly(start.path() + "/readonly"); // the first run's solver takes it as its cue
+    ASSERT_TRUE(readOnly.open(QIODevice::WriteOnly));
+    readOnly.close();
+    const AsOrdinaryUser user;
+
+    try {
+        Form1->CreateFile();
+        ADD_FAILURE() << "no error";
+    } catch (const korv::Error& error) {
+        EXPECT_EQ(
+            error.message().toStdString(),
+            ("Não foi possível apagar o arquivo " + exchange("default.lib") + ".").toStdString());
+    }
+    EXPECT_EQ(runs(), 1) << "the combination's solver did not start";
+    EXPECT_EQ(Form1->Results.BasicEffortAlong[0][0][0], 2.0) << "the basic case was read";
+    EXPECT_TRUE(Form1->Results.CombEffortAlong.empty()) << "the combination took its results";
+
+    ASSERT_TRUE(QFile::setPermissions(exchange(),
+                                      QFile::permissions(exchange()) | QFileDevice::WriteOwner));
+    Form1->Results = {};
+    EXPECT_TRUE(Form1->CreateFile());
+    EXPECT_EQ(runs(), 3);
+    EXPECT_EQ(Form1->Results.CombEffortAlong[0][0][0], 2.0);
+    EXPECT_TRUE(leftInExchange().isEmpty());
+    EXPECT_EQ(programEnds, 0);
+}
+
 // A program that died during its run left its hold on the exchange folder: the next run takes it
 // over, and lets it go at its end.
 TEST_F(SolverRunsTest, AHoldLeftByAProgramThatDiedIsTakenOver) {
-    const QString lockFile = ExchangeLock::fileName(exchange().chopped(1));
-    QByteArray held;
-    {
-        QLockFile ours(lockFile);
-        ASSERT_TRUE(ours.tryLock());
-        QFile file(lockFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        held = file.readAll();
-    }
-    // The same hold, as a program of this name that has ended would have left it.
-    QProcess ended;
-    ended.start("true", QStringList());
-    ASSERT_TRUE(ended.waitForStarted());
-    const QByteArray deadPid = QByteArray::number(ended.processId());
-    ASSERT_TRUE(ended.waitForFinished());
-    QFile file(lockFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(deadPid + held.mid(held.indexOf('\n')));
-    file.close();
+    OtherProgramHold other(ExchangeLock::fileName(exchange().chopped(1)));
+    ASSERT_TRUE(other.isHeld());
+    other.die();
 
     solverLeaving({"esforcos", "desnov", "fort.22"});
     basicLoadCases({"Permanente"});

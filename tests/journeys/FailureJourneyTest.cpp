@@ -2,15 +2,14 @@
 // project chosen in the Open dialog, an Open given up, the close box pressed during a run, a
 // solver that cannot start and another program's run in the same folder.
 // Each is told or undone and leaves the program where the user was.
+#include "../support/OtherProgramHold.h"
 #include "JourneyFixture.h"
 
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLockFile>
 
 #include <csignal>
-#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -324,8 +323,8 @@ TEST_F(FailureJourney, AnotherProgramsRunInTheSameFolderIsToldAndTheModelStays) 
     fixLeftEnd();
     loadRightEnd();
     fileAnswer = projectFile("viga.lib");
-    auto other = std::make_unique<QLockFile>(install.path() + "/files/processamento.lock");
-    ASSERT_TRUE(other->tryLock()) << "as the other program holds the folder";
+    OtherProgramHold other(install.path() + "/files/processamento.lock");
+    ASSERT_TRUE(other.isHeld());
     const QImage before = wholeModel();
 
     processUntil([this] { return !boxes.isEmpty(); });
@@ -337,7 +336,7 @@ TEST_F(FailureJourney, AnotherProgramsRunInTheSameFolderIsToldAndTheModelStays) 
     moveTo({5, 5});
     EXPECT_EQ(screen(), before);
 
-    other.reset(); // the other program's run has ended
+    other.end();
     boxes.clear();
     process();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
