@@ -163,8 +163,9 @@ bool TForm1::CreateFile(std::function<void()> beforeAnyRun) {
     const ExchangeLock lock(ExchangeFolder(StartDir));
     // The exchange folder stays the current folder from here on.
     QDir::setCurrent(ExchangeFolder(StartDir));
-    BasicReactions.clear();
-    CombReactions.clear();
+    // A run that cannot start leaves its case without results: what an earlier command left
+    // there belongs to the model as it was then, and must not pass for this one's.
+    Results = {};
     keepSolverAlgebraOnOneThread();
     QList<SolverRun> runs;
     for (const int number : loadCases.casesToRun())

@@ -192,15 +192,31 @@ TEST_F(SolverRunsTest, WorkDueBeforeTheRunsIsDoneOnceBeforeAnyResults) {
     EXPECT_EQ(boxTexts(korv::MessageKind::Plain), QStringList{StartFailure});
 }
 
-TEST_F(SolverRunsTest, ReactionsOfAnEarlierCommandAreEmptiedFirst) {
+// Results of an earlier command belong to the model as it was then: a case whose run cannot start
+// has none, rather than the earlier command's. Here the solver can start only once.
+TEST_F(SolverRunsTest, ResultsOfAnEarlierCommandAreEmptiedFirst) {
     solverLeaving({"esforcos", "desnov", "fort.22"});
     basicLoadCases({"Permanente"});
-    combinations({});
-    Form1->Results.BasicReactions = {{{9, 9, 9}}, {{9, 9, 9}}, {{9, 9, 9}}};
-    Form1->Results.CombReactions = {{{9, 9, 9}}};
+    combinations({{"1", "1"}, {"1", "1"}});
     Form1->CreateFile();
-    EXPECT_EQ(Form1->Results.BasicReactions[1][0], (std::vector<double>{0, 0, 0}));
-    EXPECT_TRUE(Form1->Results.CombReactions.empty());
+    ASSERT_TRUE(boxes.isEmpty());
+    ASSERT_EQ(Form1->Results.CombEffortAlong[0].size(), 2u);
+    ASSERT_FALSE(Form1->Results.CombEffortAlong[0][1].empty());
+
+    QFile script(exchange("quenoro.exe"));
+    ASSERT_TRUE(script.open(QIODevice::Append));
+    script.write("chmod a-x quenoro.exe\n");
+    script.close();
+    Form1->CreateFile();
+
+    EXPECT_EQ(boxTexts(korv::MessageKind::Plain), QStringList(2, StartFailure));
+    const ResultStore& store = Form1->Results;
+    EXPECT_FALSE(store.BasicEffortAlong[0][0].empty()) << "the one run that started";
+    EXPECT_TRUE(store.CombEffortAlong.empty());
+    EXPECT_TRUE(store.CombDispAlong.empty());
+    EXPECT_TRUE(store.CombReactions.empty());
+    EXPECT_TRUE(store.CombEffortExt.empty());
+    EXPECT_TRUE(store.CombDispExt.empty());
     EXPECT_FALSE(Form1->progressText->isHidden()) << "no combination hides the box";
 }
 
