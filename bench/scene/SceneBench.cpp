@@ -89,7 +89,7 @@ Figures measure(int bars, const QString& pictures) {
     // Zoom so that the grid fills the viewport as a zoom to fit would.
     double side = std::ceil(std::sqrt(double(bars) + 1)) - 1;
     const float scale = float(62.5 / (side * 1.2));
-    viewer.camera().SceneScale = scale;
+    viewer.setSceneScale(scale);
     groups.pan->setPosition(float(-side / 2), float(-side / 2), 0);
 
     f.build = millisecondsOf([&] { fillModel(groups, bars, scale, pictures); }, 1);

@@ -58,7 +58,7 @@ void TForm1::newProject() {
     ClearPropertyLists();
     RemoveNodesAndBars();
     DirectGroup->setPosition(0, 0, DirectGroup->position().z());
-    GLSceneViewer->camera().SceneScale = 1.0f;
+    GLSceneViewer->setSceneScale(1.0f);
     RescaleModel(*this);
     GLSceneViewer->update();
     ProjectDir.clear();

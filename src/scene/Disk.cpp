@@ -11,7 +11,10 @@ void Disk::setRadii(float inner, float outer) {
 }
 
 void Disk::setDiffuse(const Color& color) {
+    if (diffuse_ == color)
+        return;
     diffuse_ = color;
+    appearanceChanged();
 }
 
 } // namespace korv::scene

@@ -78,10 +78,15 @@ void Lines::setVertices(std::vector<QVector3D> points, const std::vector<Color>&
 }
 
 void Lines::setColor(const Color& color) {
+    if (color_ == color)
+        return;
     color_ = color;
+    appearanceChanged();
 }
 
 void Lines::setWidth(float pixels) {
+    if (width_ == pixels)
+        return;
     width_ = pixels;
     geometryChanged();
 }
@@ -94,11 +99,17 @@ void Lines::setSplineMode(SplineMode mode) {
 }
 
 void Lines::setUseVertexColors(bool use) {
+    if (useVertexColors_ == use)
+        return;
     useVertexColors_ = use;
+    appearanceChanged();
 }
 
 void Lines::setStipple(std::uint16_t pattern) {
+    if (stipple_ == pattern)
+        return;
     stipple_ = pattern;
+    appearanceChanged();
 }
 
 const SplineSampling& Lines::pathSampling() {

@@ -135,6 +135,13 @@ void Object::setScale(float scaleX, float scaleY) {
     geometryChanged();
 }
 
+void Object::setLeastScale(float scale) {
+    if (leastScale_ == scale)
+        return;
+    leastScale_ = scale;
+    appearanceChanged();
+}
+
 Scene* Object::scene() const {
     const Object* o = this;
     while (o->parent_)
@@ -145,6 +152,11 @@ Scene* Object::scene() const {
 void Object::geometryChanged() {
     if (Scene* s = scene())
         s->objectChanged(this);
+}
+
+void Object::appearanceChanged() {
+    if (Scene* s = scene())
+        s->appearanceChanged(*this);
 }
 
 void Object::structureChanged() {

@@ -86,15 +86,17 @@ public:
     // neighbours when the view is zoomed far out. It changes the picture only: the object stays
     // shown and pickable.
     float leastScale() const { return leastScale_; }
-    void setLeastScale(float scale) { leastScale_ = scale; }
+    void setLeastScale(float scale);
 
     // The scene whose tree holds this object, or nullptr.
     Scene* scene() const;
 
 protected:
     explicit Object(Kind kind);
-    // Subclasses call this whenever what they draw changes.
+    // Subclasses call one of these whenever what they draw changes: its shape or place, or only
+    // how it looks (a colour, a pattern, a picture), which leaves what picking finds as it was.
     void geometryChanged();
+    void appearanceChanged();
 
 private:
     friend class Scene;

@@ -99,12 +99,13 @@ unsigned PickIndex::drawingOrder(const Object& root, const Object* object) {
     return object && current(*object) ? object->drawOrder_ : ~0u;
 }
 
-bool PickIndex::changesNothingBefore(const Object& object, const Object* first) const {
+PickIndex::Part PickIndex::partChangedBy(const Object& object, const Object* first) const {
     if (!valid_)
-        return false;
+        return Part::Kept;
     if (!current(object))
-        return true;
-    return first && current(*first) && object.drawOrder_ >= first->drawOrder_;
+        return Part::None;
+    return first && current(*first) && object.drawOrder_ >= first->drawOrder_ ? Part::Changing
+                                                                              : Part::Kept;
 }
 
 void PickIndex::bringUpToDate(const Object& root) {

@@ -39,10 +39,11 @@ public:
                                  const RepaintArea& area, Orders orders);
     // Where an object stands in drawing order; past every object when it is not shown.
     unsigned drawingOrder(const Object& root, const Object* object);
-    // Whether a change of the object's geometry leaves everything drawn before `first` as it
-    // was: the object was not shown at the last build, or it is drawn from `first` on. A change
-    // of the tree or of visibility since then answers no.
-    bool changesNothingBefore(const Object& object, const Object* first) const;
+    // Which part of the picture a change of the object alters: none when it was not shown at the
+    // last build, the changing part when it is drawn from `first` on, else the kept part. After a
+    // change of the tree or of visibility, until the next build, always the kept part.
+    enum class Part { Kept, Changing, None };
+    Part partChangedBy(const Object& object, const Object* first) const;
 
 private:
     struct Frame {

@@ -21,6 +21,7 @@ void Plane::setRollAngle(float degrees) {
 
 void Plane::loadTexture(const QString& path) {
     texture_ = loadTextureFile(path);
+    appearanceChanged();
 }
 
 } // namespace korv::scene

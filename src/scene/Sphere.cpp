@@ -10,7 +10,10 @@ void Sphere::setRadius(float radius) {
 }
 
 void Sphere::setDiffuse(const Color& color) {
+    if (diffuse_ == color)
+        return;
     diffuse_ = color;
+    appearanceChanged();
 }
 
 } // namespace korv::scene

@@ -1,11 +1,14 @@
 #include "scene/Viewer.h"
 
+#include "scene/DrawnFrom.h"
 #include "scene/PickIndex.h"
 #include "scene/Renderer.h"
 #include "scene/Scene.h"
 
+#include <QBackingStore>
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
@@ -39,9 +42,59 @@ Viewer::Viewer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Viewer::~Viewer() {
+    if (scene_)
+        scene_->unwatch(this);
+}
+
 void Viewer::setScene(Scene* scene) {
+    if (scene_)
+        scene_->unwatch(this);
     scene_ = scene;
+    if (scene_)
+        scene_->watch(this);
     update();
+}
+
+void Viewer::sceneGone() {
+    scene_ = nullptr;
+    update();
+}
+
+void Viewer::setSceneScale(float scale) {
+    if (camera_.SceneScale == scale)
+        return;
+    camera_.SceneScale = scale;
+    update();
+}
+
+// What a change alters is known once the event that made it has been handled.
+void Viewer::sceneChanged(bool changingObjects) {
+    changingMoved_ = changingMoved_ || changingObjects;
+    if (catchUpPosted_)
+        return;
+    catchUpPosted_ = true;
+    QMetaObject::invokeMethod(this, &Viewer::catchUp, Qt::QueuedConnection);
+}
+
+void Viewer::catchUp() {
+    catchUpPosted_ = false;
+    if (!scene_)
+        return;
+    scene_->viewerCaughtUp();
+    if (scene_->keptRevision() != shownRevision_) {
+        update();
+    } else if (changingMoved_) {
+        const QRegion now = changingPixels();
+        update(changingShown_ + now);
+        changingShown_ = now;
+    }
+    changingMoved_ = false;
+}
+
+QRegion Viewer::changingPixels() const {
+    const Object* first = scene_->changingFrom();
+    return first ? pixelsDrawnFrom(*first, worldToPixel(), rect()) : QRegion();
 }
 
 void Viewer::setBackgroundColor(const QColor& color) {
@@ -89,9 +142,24 @@ void Viewer::movePointer(const QPoint& pixel) {
     QCursor::setPos(mapToGlobal(pixel));
 }
 
+// A whole frame that the window shows is the scene as it is now: the changing objects where they
+// are, also when a zoom or a pan moved their pixels.
 void Viewer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     renderFrame(painter, event->region());
+    if (!scene_ || !(QRegion(rect()) - event->region()).isEmpty() || !paintsTheWindow(painter))
+        return;
+    shownRevision_ = kept_.revision;
+    changingShown_ = changingPixels();
+    changingMoved_ = false;
+    scene_->viewerCaughtUp();
+}
+
+// A picture taken of the widget (grab, render) is painted through a paint event too, on a device
+// of its own.
+bool Viewer::paintsTheWindow(const QPainter& painter) const {
+    QBackingStore* store = backingStore();
+    return store && painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
 void Viewer::movePicture(Object& group, const QVector3D& position) {
@@ -164,9 +232,12 @@ void Viewer::renderFrame(QPainter& painter, const QRegion& repainted) {
         painter.fillRect(rect(), background_);
     } else {
         const bool whole = (QRegion(rect()) - repainted).isEmpty();
-        if (!keptIsCurrent() || (whole && !kept_.fresh))
+        const bool stale = !keptIsCurrent();
+        if (stale || (whole && !kept_.fresh))
             renewKept();
-        kept_.fresh = false;
+        // A picture renewed for a part of the viewport is the one that the repaint of the whole
+        // viewport, which the change it shows asks for, then shows.
+        kept_.fresh = !whole && (stale || kept_.fresh);
         for (const QRect& r : repainted& rect())
             painter.drawImage(r, kept_.picture, r);
         painter.setRenderHint(QPainter::Antialiasing, true);

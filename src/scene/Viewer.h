@@ -19,11 +19,15 @@ class Object;
 class Scene;
 
 // The viewport widget: draws its scene through its camera (antialiased, in tree order) over the
-// background colour, then lets the postRender signal draw on the same pixels. It repaints only
-// when asked (redraw, update) or exposed. It keeps a picture of everything drawn before the
+// background colour, then lets the postRender signal draw on the same pixels. The picture follows
+// the scene by itself: once the event that changed what is drawn has been handled, the viewer
+// repaints what the change alters, unless a frame the window shows has shown it meanwhile; a
+// change of the camera or of the background repaints too. What postRender draws from elsewhere
+// is repainted when asked (redraw, update). It keeps a picture of everything drawn before the
 // scene's changing objects: a repaint of the whole viewport draws that picture afresh, a repaint
 // of part of it copies the part from the picture while nothing in it has changed, and draws the
-// changing objects over it.
+// changing objects over it. A change of the changing objects alone repaints only where they were
+// and are, so a rubber band that follows the pointer leaves the rest of the picture as it is.
 //
 // Pixels have their origin at the top-left corner and grow right and down, as in mouse events.
 // Window coordinates (worldToScreen) have their origin at the bottom-left corner, y growing up:
@@ -32,11 +36,12 @@ class Viewer : public QWidget {
     Q_OBJECT
 public:
     explicit Viewer(QWidget* parent = nullptr);
+    ~Viewer() override;
 
     void setScene(Scene* scene);
     Scene* scene() const { return scene_; }
-    Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+    void setSceneScale(float scale);
 
     QColor backgroundColor() const { return background_; }
     void setBackgroundColor(const QColor& color);
@@ -80,6 +85,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class Scene;
+    // What the scene tells: a change of what is drawn (of the changing objects or before them),
+    // and its end.
+    void sceneChanged(bool changingObjects);
+    void sceneGone();
+    // Repaints the whole viewport when the window shows the kept part older than the scene, else
+    // where the changing objects were last shown and where they are now, when they changed.
+    void catchUp();
+    QRegion changingPixels() const;
+    // Whether the painter draws the frame the window shows, not a picture taken of the viewport.
+    bool paintsTheWindow(const QPainter& painter) const;
+
     Affine worldToPixel() const;
     // The painter is clipped to the repainted pixels.
     void renderFrame(QPainter& painter, const QRegion& repainted);
@@ -102,9 +119,14 @@ private:
         QColor background;
         std::uint64_t revision = 0;
         bool valid = false;
-        bool fresh = false; // made for the next frame, which shows it as it is
+        bool fresh = false; // made for the next whole frame, which shows it as it is
     };
     Kept kept_;
+    // What the window shows: the revision of its kept part, and where the changing objects were.
+    std::uint64_t shownRevision_ = ~std::uint64_t(0);
+    QRegion changingShown_;
+    bool changingMoved_ = false; // since they were last shown
+    bool catchUpPosted_ = false;
 };
 
 } // namespace korv::scene

@@ -36,8 +36,7 @@ void TForm1::SFactor() {
 }
 
 void TForm1::ScaleRefresh() {
-    float& scale = GLSceneViewer->camera().SceneScale;
-    scale = float(scale + ZoomStep);
+    GLSceneViewer->setSceneScale(float(GLSceneViewer->camera().SceneScale + ZoomStep));
     RescaleModel(*this);
     GLSceneViewer->update();
 }
@@ -84,7 +83,7 @@ void TForm1::zoomAll() {
     const float rx = dx == 0.0f ? unlimited : std::abs((a.x() - b.x()) / dx / 1.2f);
     const float ry = dy == 0.0f ? unlimited : std::abs((a.y() - b.y()) / dy / 1.2f);
     ZoomStep = std::min(rx, ry);
-    GLSceneViewer->camera().SceneScale = float(GLSceneViewer->camera().SceneScale * ZoomStep);
+    GLSceneViewer->setSceneScale(float(GLSceneViewer->camera().SceneScale * ZoomStep));
     RescaleModel(*this);
 }
 

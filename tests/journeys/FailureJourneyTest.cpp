@@ -157,12 +157,14 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
 }
 
 // A beam with no support cannot stand: the user is told where it is free and goes on editing
-// the same model, which runs once it is held.
+// the same model, which runs once it is held. The run shows every layer for its picture; once it
+// is refused, the layers the user had hidden are gone from the window again.
 TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
     waitForTheProgram();
     drawBeam();
     giveSection();
     loadRightEnd();
+    chooseMenu({form->viewMenu}, form->showNodeNumbersItem); // "Número dos Nós" off
     const QImage before = wholeModel();
 
     fileAnswer = projectFile("solta.lib");
@@ -173,6 +175,7 @@ TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
     EXPECT_TRUE(boxes[0].startsWith(prefix)) << boxes[0].toStdString();
     EXPECT_TRUE(inEditView());
     EXPECT_EQ(programEnds, 0);
+    EXPECT_EQ(stalePixels(), 0);
     moveTo({5, 5});
     EXPECT_EQ(screen(), before);
 

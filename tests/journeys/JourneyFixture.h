@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -326,6 +327,36 @@ protected:
     }
     // What the viewport shows now.
     QImage screen() const { return viewer->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The viewport as the window shows it once the events already queued, and those they queue in
+    // turn, have been handled, no further one: the pixels it painted, where screen() draws the
+    // viewport afresh.
+    QImage shownByTheWindow() const {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const QRect area(viewer->mapTo(form, QPoint()), viewer->size());
+        return viewer->screen()
+            ->grabWindow(form->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Pixels where the window shows the viewport other than a fresh frame of it draws: a part
+    // repainted on its own may put an antialiased edge a few levels off, a stale one differs more.
+    // The cursor overlay's square is left out: the raster engine ends its outline a pixel apart
+    // on the window and on a picture.
+    int stalePixels() const {
+        const QImage shown = shownByTheWindow();
+        const QImage fresh = viewer->snapshot();
+        const QRect overlay(form->CursorX - 11, form->CursorY - 11, 23, 23);
+        int stale = 0;
+        for (int y = 0; y < fresh.height(); ++y)
+            for (int x = 0; x < fresh.width(); ++x) {
+                const QRgb a = shown.pixel(x, y), b = fresh.pixel(x, y);
+                stale += !overlay.contains(x, y) &&
+                         (std::abs(qRed(a) - qRed(b)) > 8 || std::abs(qGreen(a) - qGreen(b)) > 8 ||
+                          std::abs(qBlue(a) - qBlue(b)) > 8);
+            }
+        return stale;
+    }
     // Whether a pixel within `radius` of `at` differs from the background.
     bool drawnNear(const QImage& image, const QPoint& at, int radius = 2) const {
         const QRgb background = image.pixel(2, 2);

@@ -32,7 +32,7 @@ TEST_F(ModelPictureTest, SymbolsLandWhereTheModelPutsThem) {
     viewer.resize(800, 600);
     viewer.setScene(&scene);
     camera.SceneScale = 5; // 20 units across, 40 pixels a unit
-    viewer.camera().SceneScale = 5;
+    viewer.setSceneScale(5);
 
     TNode* base1 = node(-3, -2);
     TNode* top1 = node(-3, 3);
@@ -92,7 +92,7 @@ TEST_F(ModelPictureTest, AChevronIsDrawnOnlyWhileItsBarHoldsIt) {
     } zooms[] = {{4, true}, {1.5f, true}, {1.4f, false}, {0.5f, false}};
     for (const auto& zoom : zooms) {
         camera.SceneScale = zoom.scale;
-        viewer.camera().SceneScale = zoom.scale;
+        viewer.setSceneScale(zoom.scale);
         e->Rescale(context.ElementColor, zoom.scale);
         picture = viewer.snapshot();
         context.MemberOrientation->setVisible(false);

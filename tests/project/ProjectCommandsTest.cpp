@@ -133,7 +133,7 @@ TEST_F(ProjectCommandsTest, NewEmptiesTheProjectAndItsResultsAndKeepsCountersAnd
     Form1->ProjectDir = path("");
     Form1->ProjectName = "ponte";
     Form1->DirectGroup->setPosition(5, 2, 0);
-    Form1->GLSceneViewer->camera().SceneScale = 3.5f;
+    Form1->GLSceneViewer->setSceneScale(3.5f);
     Form1->ZoomStep = 0.7;
     holdResults();
     Form1->Report.append("Relatório\r");

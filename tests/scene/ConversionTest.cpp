@@ -18,7 +18,7 @@ class Conversion : public testing::TestWithParam<ConversionCase> {
 protected:
     Conversion() {
         viewer.resize(GetParam().width, GetParam().height);
-        viewer.camera().SceneScale = GetParam().scale;
+        viewer.setSceneScale(GetParam().scale);
     }
     Viewer viewer;
 };

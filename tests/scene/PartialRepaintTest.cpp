@@ -236,7 +236,9 @@ TEST_F(PartialRepaint, TheIndexFollowsChangesAndKeepsTheTreeOrder) {
 
 // The widget's painter is clipped to the area, and the raster engine clips wide lines and
 // turned pictures before rasterising them, which moves their antialiased edges by a few levels:
-// a tolerance of eight levels still shows any object missing.
+// a tolerance of eight levels still shows any object missing. A change of the scene has the
+// whole viewport repainted, so the area is painted here as an exposure of it alone would paint
+// it, over the blank view as the window showed it.
 TEST_F(PartialRepaint, TheWidgetRedrawsTheRepaintedAreaOnly) {
     viewer.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
@@ -244,9 +246,11 @@ TEST_F(PartialRepaint, TheWidgetRedrawsTheRepaintedAreaOnly) {
     for (const Area& area : areas()) {
         content->setVisible(false);
         viewer.repaint();
+        QImage painted = shown();
         content->setVisible(true);
-        viewer.repaint(area.pixels);
-        const Comparison c = compare(whole, shown(), area.pixels, 8);
+        const QRegion inView = area.pixels & viewer.rect();
+        viewer.render(&painted, inView.boundingRect().topLeft(), inView, QWidget::RenderFlags());
+        const Comparison c = compare(whole, painted, area.pixels, 8);
         EXPECT_EQ(c.differing, 0) << area.what << ": of " << c.inside << " pixels";
         EXPECT_EQ(c.paintedOutside, 0) << area.what;
     }

@@ -183,7 +183,7 @@ TEST_F(Picking, ScaledFramesAndTheZoomMoveWhatIsHit) {
     segment("axis", {0, 0}, {3, 0}, frame);
     EXPECT_EQ(hover(pixel(1.4, 0)), QStringList({"axis"}));
     EXPECT_TRUE(hover(pixel(2, 0)).isEmpty());
-    viewer.camera().SceneScale = 2; // 8 pixels per unit
+    viewer.setSceneScale(2); // 8 pixels per unit
     EXPECT_EQ(hover(QPoint(200 + 11, 150)), QStringList({"axis"}));
     EXPECT_TRUE(hover(QPoint(200 + 15, 150)).isEmpty());
 }

@@ -26,7 +26,7 @@ TEST_F(ZoomTest, ButtonsStepTheScale) {
     EXPECT_FLOAT_EQ(scale(), 1.1f);
     EXPECT_DOUBLE_EQ(form->ZoomStep, -0.1); // kept negated after a zoom out
 
-    viewer->camera().SceneScale = 9.95f;
+    viewer->setSceneScale(9.95f);
     QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
     EXPECT_FLOAT_EQ(scale(), 10.05f);
     QTest::mouseClick(form->zoomInButton, Qt::LeftButton);
@@ -66,7 +66,7 @@ TEST_F(ZoomTest, WheelTurnIsSpentInWholeNotches) {
 }
 
 TEST_F(ZoomTest, WheelStopsZoomingOutAtOneHundredth) {
-    viewer->camera().SceneScale = 0.0105f;
+    viewer->setSceneScale(0.0105f);
     wheel(viewer, 120);
     EXPECT_FLOAT_EQ(scale(), 0.0095f);
     wheel(viewer, 120);
