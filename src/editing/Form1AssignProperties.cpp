@@ -10,7 +10,6 @@
 #include "model/Node.h"
 #include "model/PickedObjects.h"
 #include "scene/Group.h"
-#include "scene/Viewer.h"
 
 #include <QComboBox>
 
@@ -73,5 +72,4 @@ void ApplyChosenItem(TForm1& form, PropertyPanel panel, bool toAll) {
         else
             assignment.ApplyToPicked(*form.Selection, form.Elements, *ElementList);
     }
-    form.GLSceneViewer->update();
 }

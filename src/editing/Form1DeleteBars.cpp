@@ -5,7 +5,6 @@
 #include "model/Lookups.h"
 #include "model/ModelLists.h"
 #include "model/Node.h"
-#include "scene/Viewer.h"
 
 #include <QHash>
 
@@ -101,5 +100,4 @@ void TForm1::deleteSelectedBars() {
     }
     DeleteBars(picked);
     Selection->clear();
-    GLSceneViewer->update();
 }

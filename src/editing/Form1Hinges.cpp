@@ -9,7 +9,6 @@
 #include "model/PickedObjects.h"
 #include "platform/Command.h"
 #include "scene/Group.h"
-#include "scene/Viewer.h"
 
 #include <QButtonGroup>
 #include <utility>
@@ -90,5 +89,4 @@ void TForm1::applyHinges() {
         bar.RWRotF = flags.atEnd;
         bar.ShowHingeDiscs();
     });
-    GLSceneViewer->update();
 }

@@ -12,7 +12,6 @@
 #include "platform/MessageBoxes.h"
 #include "platform/NumberParse.h"
 #include "platform/StorableText.h"
-#include "scene/Viewer.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -125,7 +124,6 @@ void DeleteChosen(TForm1& form, PropertyPanel panel) {
     DeleteRecord(panel, index);
     FillItemList(form, panel);
     form.chooseAction(form.confirmButton);
-    form.GLSceneViewer->update();
 }
 
 } // namespace

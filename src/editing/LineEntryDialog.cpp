@@ -5,7 +5,6 @@
 #include "platform/Command.h"
 #include "platform/NumberParse.h"
 #include "scene/Lines.h"
-#include "scene/Viewer.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -104,7 +103,6 @@ void TForm3::drawSegment() {
     mainWindow->NodeLine(0);
     mainWindow->LineBase->setVertex(0, QVector3D());
     mainWindow->LineBase->setVertex(1, QVector3D());
-    mainWindow->GLSceneViewer->update();
     startXField->setText(endXField->text());
     startYField->setText(endYField->text());
 }

@@ -60,7 +60,6 @@ void TForm1::newProject() {
     DirectGroup->setPosition(0, 0, DirectGroup->position().z());
     GLSceneViewer->setSceneScale(1.0f);
     RescaleModel(*this);
-    GLSceneViewer->update();
     ProjectDir.clear();
     ProjectName.clear();
     Results = {};

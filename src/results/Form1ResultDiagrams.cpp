@@ -8,7 +8,6 @@
 #include "results/BarResultLines.h"
 #include "results/CombinationResults.h"
 #include "results/ResultCaptions.h"
-#include "scene/Viewer.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -86,5 +85,4 @@ void TForm1::redrawResultDiagrams(DisplayKind shown) {
         else
             ClearResultLines(bar);
     }
-    GLSceneViewer->update();
 }

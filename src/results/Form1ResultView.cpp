@@ -6,7 +6,6 @@
 #include "app/controls/AlignLayout.h"
 #include "app/controls/Panel.h"
 #include "scene/Group.h"
-#include "scene/Viewer.h"
 
 #include <QLayout>
 #include <QSlider>
@@ -36,8 +35,7 @@ void TForm1::ResultMode() {
     combinationTableItem->setEnabled(false);
     basicLoadCaseTableItem->setEnabled(false);
     // The processing command keeps the window disabled until the view is entered, and a click on
-    // a button of a disabled window does nothing: the first drawing is made directly. Its redraw
-    // request is the view's one redraw; a second one would draw a large model twice over.
+    // a button of a disabled window does nothing: the first drawing is made directly.
     redrawResultDiagrams(DisplayKind::DisplacementX);
     showFinalPosition();
     showForceDiagram();
@@ -63,7 +61,6 @@ void TForm1::EditMode() {
     for (korv::scene::Group* group : {FinalPosition, Diagram, ColorDiagram})
         group->setVisible(false);
     legend->hide();
-    GLSceneViewer->update();
 }
 
 void TForm1::backToEditView() {
@@ -73,15 +70,12 @@ void TForm1::backToEditView() {
 // The View items show or hide their result group in both views, as their check mark says.
 void TForm1::showFinalPosition() {
     FinalPosition->setVisible(showFinalPositionItem->isChecked());
-    GLSceneViewer->update();
 }
 
 void TForm1::showForceDiagram() {
     Diagram->setVisible(showForceDiagramItem->isChecked());
-    GLSceneViewer->update();
 }
 
 void TForm1::showColourDiagram() {
     ColorDiagram->setVisible(showColourDiagramItem->isChecked());
-    GLSceneViewer->update();
 }

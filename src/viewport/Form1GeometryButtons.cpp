@@ -7,7 +7,6 @@
 #include "editing/LineEntryDialog.h"
 #include "platform/Command.h"
 #include "scene/Lines.h"
-#include "scene/Viewer.h"
 #include "viewport/Connections.h"
 #include "viewport/GeometryIcons.h"
 #include "viewport/Pointer.h"
@@ -157,7 +156,6 @@ void TForm1::endLineOrPick(TToolButton* sender) {
     SetRectangleStarted(*this, false);
     modes.lineStarted = false;
     ResetLineBase(*this);
-    GLSceneViewer->update();
     if (sender != keyboardButton)
         return;
     if (modes.lineTool()) {
@@ -182,5 +180,4 @@ void TForm1::keepGridSnapWithGrid() {
 
 void TForm1::chooseLineTool() {
     SetRectangleStarted(*this, false);
-    GLSceneViewer->update();
 }

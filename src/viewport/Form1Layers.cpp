@@ -164,14 +164,12 @@ void TForm1::useBackground(int schemeIndex) {
     GLSceneViewer->setBackgroundColor(FromBGR(BackColor));
     RescaleModel(*this);
     ColourSelection(*this, SelectionRed, SelectionRed);
-    GLSceneViewer->update();
 }
 
 void TForm1::showViewItemLayer(TMenuItem* sender) {
     for (const auto& [item, layer] : ViewLayers(*this))
         if (item == sender)
             layer->setVisible(item->isChecked());
-    GLSceneViewer->update();
 }
 
 void TForm1::showOrHideGrid() {
@@ -186,7 +184,6 @@ void TForm1::showOrHideGrid() {
 
 void TForm1::showOrHideAxes() {
     Axes->setVisible(axesButton->isChecked());
-    GLSceneViewer->update();
 }
 
 void TForm1::showOrHideCursor() {

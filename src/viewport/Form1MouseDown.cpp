@@ -92,5 +92,4 @@ void TForm1::clickInViewport(QMouseEvent* event) {
     }
     if (modes.tool == DrawingTool::Pick)
         SetRectangleStarted(*this, !modes.rectangleStarted);
-    GLSceneViewer->update();
 }

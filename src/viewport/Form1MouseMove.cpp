@@ -11,8 +11,8 @@
 #include "scene/Group.h"
 #include "scene/Lines.h"
 #include "scene/Viewer.h"
+#include "viewport/CursorOverlayPixels.h"
 #include "viewport/GridMath.h"
-#include "viewport/MovingParts.h"
 #include "viewport/Pointer.h"
 #include "viewport/StatusTexts.h"
 #include "viewport/ViewerPixels.h"
@@ -212,7 +212,7 @@ void TForm1::followPointer(QMouseEvent* event) {
     GridXX->setReadOnly(true);
     GridYY->setReadOnly(true);
     const bool panning = RightButtonAlone(*event);
-    QRegion damage = MovingParts(*this);
+    const QRegion overlayWas = CursorOverlayPixels(*this);
     if (modes.view == View::Results) {
         if (panning)
             PanTo(*this, pixel);
@@ -221,11 +221,5 @@ void TForm1::followPointer(QMouseEvent* event) {
     } else {
         EditViewMove(*this, pixel, panning);
     }
-    damage += MovingParts(*this);
-    // Only what moved is repainted; everything once the model itself has moved. A whole repaint of
-    // a large model for every move would make the pointer lag behind the hand.
-    if (panning)
-        GLSceneViewer->update();
-    else
-        GLSceneViewer->update(damage);
+    GLSceneViewer->update(overlayWas + CursorOverlayPixels(*this));
 }

@@ -4,7 +4,6 @@
 #include "app/Form1.h"
 
 #include "platform/ErrorHandler.h"
-#include "scene/Viewer.h"
 #include "viewport/Connections.h"
 #include "viewport/Pointer.h"
 #include "viewport/Recolour.h"
@@ -47,7 +46,6 @@ void TForm1::runShortcut(QKeyEvent* key) {
         ColourSelection(*this, NodeColor, ElementColor);
         if (Selection)
             Selection->clear();
-        GLSceneViewer->update();
         break;
     case Qt::Key_PageUp:
         if (ctrl)

@@ -38,7 +38,6 @@ void TForm1::SFactor() {
 void TForm1::ScaleRefresh() {
     GLSceneViewer->setSceneScale(float(GLSceneViewer->camera().SceneScale + ZoomStep));
     RescaleModel(*this);
-    GLSceneViewer->update();
 }
 
 void TForm1::zoomIn() {
@@ -74,7 +73,6 @@ void TForm1::zoomAll() {
     const float dy = yMax - yMin;
     DirectGroup->setX(-xMin - dx / 2);
     DirectGroup->setY(-yMin - dy / 2);
-    GLSceneViewer->update();
     // Nodes that all coincide have no extent to fit: they are only centred, like a single node.
     if (dx == 0.0f && dy == 0.0f)
         return;

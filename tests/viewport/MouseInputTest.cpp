@@ -418,22 +418,26 @@ TEST_F(MouseInputTest, OverlayIsDrawnUnlessTheAnalysisRuns) {
 
 namespace {
 
-// A move repaints what it moved: the overlay where it was and where it is, the rubber band
-// before and after; a pan repaints everything.
+// A move repaints what it moved, in one paint: the overlay where it was and where it is, the
+// rubber band before and after; a pan repaints everything.
 TEST_F(MouseInputTest, MoveRepaintsWhatMoved) {
     QRegion painted;
-    EventHook::Install(viewer, QEvent::Paint, [&painted](QEvent* event) {
+    int paints = 0;
+    EventHook::Install(viewer, QEvent::Paint, [&painted, &paints](QEvent* event) {
         painted += static_cast<QPaintEvent*>(event)->region();
+        ++paints;
         return false;
     });
     QTest::mouseClick(form->lineButton, Qt::LeftButton); // "Linha"
     click(QPoint(100, 100));
     QApplication::processEvents();
     painted = QRegion();
+    paints = 0;
 
     const QPoint to(300, 250);
     moveTo(to);
     QApplication::processEvents();
+    EXPECT_EQ(paints, 1);
     EXPECT_TRUE(painted.contains(QPoint(100 + 10, 100 - 10)));
     EXPECT_TRUE(painted.contains(to + QPoint(-10, 10)));
     EXPECT_TRUE(painted.contains(QPoint(200, 175))); // along the rubber band
