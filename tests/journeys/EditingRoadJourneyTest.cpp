@@ -13,13 +13,6 @@ namespace {
 
 class EditingRoadJourney : public JourneyFixture {
 protected:
-    // A bar drawn with "Linha": two clicks, then back to "Mouse".
-    void drawBar(QPointF from, QPointF to) {
-        click(form->lineButton); // "Linha"
-        clickModel(float(from.x()), float(from.y()));
-        clickModel(float(to.x()), float(to.y()));
-        click(form->pickButton); // "Mouse"
-    }
     // Whether the viewport shows a bar over the middle of the segment, with the pointer away.
     testing::AssertionResult barShown(QPointF from, QPointF to) {
         const QPointF middle = (from + to) / 2;

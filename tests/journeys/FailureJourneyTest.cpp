@@ -234,10 +234,7 @@ TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
 
     // Still "viga": a second bar is saved there without a question, the damaged files untouched.
     answerFileDialogsHere();
-    click(form->lineButton); // "Linha"
-    clickModel(10, 0);
-    clickModel(10, 5);
-    click(form->pickButton); // "Mouse"
+    drawBar({10, 0}, {10, 5});
     click(form->saveButton); // "Salvar"
     EXPECT_EQ(fileDialogs, 0);
     const std::map<QString, QByteArray> resaved = projectFiles("viga");

@@ -319,6 +319,13 @@ protected:
         clickWidget(viewer, pixel, keys);
     }
     void clickModel(float x, float y) { clickAt(pixelOf(x, y)); }
+    // A bar drawn with "Linha" by two clicks, and the "Mouse" tool taken up again.
+    void drawBar(QPointF from, QPointF to) {
+        click(form->lineButton); // "Linha"
+        clickModel(float(from.x()), float(from.y()));
+        clickModel(float(to.x()), float(to.y()));
+        click(form->pickButton); // "Mouse"
+    }
     // A rectangle pick with the "Mouse" tool from one model corner to the other.
     void pickRectangle(QPointF from, QPointF to) {
         clickModel(float(from.x()), float(from.y()));

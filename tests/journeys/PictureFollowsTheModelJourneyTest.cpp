@@ -13,13 +13,6 @@ namespace {
 
 class PictureFollowsTheModel : public JourneyFixture {
 protected:
-    // A bar drawn with "Linha" by two clicks, and the "Mouse" tool taken up again.
-    void drawBar(QPointF from, QPointF to) {
-        click(form->lineButton); // "Linha"
-        clickModel(float(from.x()), float(from.y()));
-        clickModel(float(to.x()), float(to.y()));
-        click(form->pickButton); // "Mouse"
-    }
     // The pixels around a point of the model as the window shows them.
     QImage shownAround(QPointF at) const {
         const QPoint pixel = pixelOf(float(at.x()), float(at.y()));
