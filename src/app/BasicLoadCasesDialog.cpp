@@ -4,6 +4,7 @@
 #include "app/controls/StringGrid.h"
 #include "model/LoadCases.h"
 #include "platform/Command.h"
+#include "platform/IniFile.h"
 #include "platform/StorableText.h"
 
 #include <QHeaderView>
@@ -66,13 +67,18 @@ void TForm6::done(int result) {
         korv::ToolDialog::done(result);
 }
 
+// A name is kept as the project data file gives it back, and shown so: a name of blanks alone,
+// which that file cannot hold, names no case, here as after the project is opened again.
 bool TForm6::keepNames() {
     QStringList names;
     for (int r = 0; r < LoadCases::BasicCases; ++r) {
-        names.append(caseGrid->Cells(1, r));
-        if (!korv::acceptStorableText(names.last()))
+        const QString typed = caseGrid->Cells(1, r);
+        if (!korv::acceptStorableText(typed))
             return false;
+        names.append(korv::iniValueAsRead(typed));
     }
+    for (int r = 0; r < LoadCases::BasicCases; ++r)
+        caseGrid->SetCells(1, r, names[r]);
     loadCases.setCaseNames(names);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "model/ProjectHeading.h"
 #include "platform/Command.h"
+#include "platform/IniFile.h"
 #include "platform/StorableText.h"
 
 #include <QLabel>
@@ -33,10 +34,11 @@ void TForm8::editHeading() {
     openTool();
 }
 
+// The heading is kept as the project data file gives it back.
 void TForm8::done(int result) {
     const ProjectHeading typed{projectField->text(), personField->text()};
     if (!korv::acceptStorableText(typed.project) || !korv::acceptStorableText(typed.person))
         return;
-    heading = typed;
+    heading = {korv::iniValueAsRead(typed.project), korv::iniValueAsRead(typed.person)};
     korv::ToolDialog::done(result);
 }

@@ -161,11 +161,15 @@ QString IniFile::readString(const QString& section, const QString& key,
     const std::optional<qsizetype> line = range ? findKey(ini, *range, key) : std::nullopt;
     if (!line)
         return defaultValue;
-    return withoutQuotes(keyLine(ini.line(*line))->value).left(maxValueLength).toString();
+    return iniValueAsRead(keyLine(ini.line(*line))->value.toString());
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     content = editedText(IniText(content), section, key, value);
+}
+
+QString iniValueAsRead(const QString& value) {
+    return withoutQuotes(QStringView(value).trimmed()).left(maxValueLength).toString();
 }
 
 QByteArray IniFile::bytes() const {

@@ -33,4 +33,8 @@ private:
     bool unreadable = false;
 };
 
+// What reading gives back of `value` once written: the text without the blanks around it or the
+// quotes that match around it, and at most 2047 characters of it.
+QString iniValueAsRead(const QString& value);
+
 } // namespace korv

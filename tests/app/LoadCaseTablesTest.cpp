@@ -59,7 +59,7 @@ TEST_F(BasicLoadCasesTest, ConfirmCountsNamesUpToTheFirstEmptyRow) {
     } tables[] = {
         {{{0, "Permanente"}, {1, "Vento"}, {3, "Sismo"}}, 2},
         {{{1, "Vento"}, {2, "Sismo"}}, 0},
-        {{{0, " "}}, 1}, // a blank is a name
+        {{{0, " "}}, 0}, // blanks alone name nothing: the project data file cannot hold them
         {{}, 0},
     };
     for (const auto& table : tables) {

@@ -151,4 +151,23 @@ TEST_F(StorableNamesTest, CharacterTheFilesCannotStoreIsRefusedInEveryNameField)
     }
 }
 
+// The project data file drops the blanks around a text and the quotes that match around it: the
+// dialogs keep and show the text as the file gives it back, so that a case named by blanks alone
+// names no case now, as it would once the project is opened again.
+TEST_F(StorableNamesTest, TextsAreKeptAsTheProjectDataFileGivesThemBack) {
+    nameFirstCase(" Vento ");
+    EXPECT_EQ(Form1->loadCases.caseNames().value(0), "Vento");
+    EXPECT_EQ(Form6->caseGrid->Cells(1, 0), "Vento");
+    EXPECT_EQ(Form1->loadCases.caseCount(), 1);
+    nameFirstCase("   ");
+    EXPECT_EQ(Form1->loadCases.caseNames().value(0), "");
+    EXPECT_EQ(Form1->loadCases.caseCount(), 0);
+
+    typeHeading(&TForm8::projectField, "'Ponte' ");
+    typeHeading(&TForm8::personField, " Ana");
+    EXPECT_EQ(Form1->projectHeading.project, "Ponte");
+    EXPECT_EQ(Form1->projectHeading.person, "Ana");
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
 } // namespace

@@ -98,6 +98,32 @@ TEST_F(IniFileTest, AtMost2047CharactersComeBack) {
     EXPECT_EQ(read("S", "Long"), QString(2047, 'x'));
 }
 
+// Dialogs keep a text as the file gives it back once written, so that what the user sees is what
+// opening the project shows again.
+TEST_F(IniFileTest, AValueWrittenReadsBackAsTheDialogsKeepIt) {
+    const struct {
+        QString written;
+        QString read;
+    } cases[] = {
+        {"Vento", "Vento"},
+        {" Vento ", "Vento"},
+        {"   ", ""},
+        {"\tVento\t", "Vento"},
+        {"\"Vento\"", "Vento"},
+        {"'Vento'", "Vento"},
+        {"\"Vento'", "\"Vento'"},
+        {QString(3000, 'x'), QString(2047, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.left(20).toStdString());
+        EXPECT_EQ(korv::iniValueAsRead(c.written), c.read);
+        korv::IniFile ini(name);
+        ini.writeString("S", "K", c.written);
+        write(ini.bytes());
+        EXPECT_EQ(read("S", "K"), c.read);
+    }
+}
+
 TEST_F(IniFileTest, WritingAKeyKeepsEveryOtherByte) {
     write("; kept comment\n"
           "[dados do modelo]\n"
