@@ -18,6 +18,8 @@ public:
     explicit IniFile(QString fileName);
 
     const QString& fileName() const { return path; }
+    // False when the file exists but could not be read: every key then reads as its default.
+    bool readable() const { return !unreadable; }
 
     // `defaultValue` when the file, the section or the key is missing.
     QString readString(const QString& section, const QString& key,

@@ -13,7 +13,11 @@ const QString ModelSection = "Dados do Modelo";
 const QString CasesSection = "Carregamentos Básicos";
 
 // The project's heading and its basic load cases.
+// A file that is there but cannot be read would give the defaults, and the project would open
+// without its load cases.
 void readProjectData(const korv::IniFile& data, ProjectTables& tables) {
+    if (!data.readable())
+        throw korv::Error("Cannot open file " + data.fileName());
     tables.heading.project = data.readString(ModelSection, "Modelo", "");
     tables.heading.person = data.readString(ModelSection, "Responsável", "");
     const int caseCount = korv::strToInt(data.readString(CasesSection, "Tag", "0"));

@@ -399,6 +399,12 @@ TEST_F(ProjectCommandsTest, AFailedOpenLeavesTheProgramAsItWas) {
          [&](const QString&) { put("casos_cb.lib", "[Carregamentos B\xe1sicos]\r\nTag=99\r\n"); },
          "O arquivo %1casos_cb.lib tem 99 carregamentos básicos; o número de carregamentos "
          "básicos vai de 0 a 20."},
+        {"ilegivel",
+         [](const QString& n) {
+             QFile::remove(n + "_cb.lib");
+             QDir().mkdir(n + "_cb.lib");
+         },
+         "Cannot open file %1ilegivel_cb.lib"},
     };
     for (const auto& c : cases) {
         savedPortalFrame(c.name);
