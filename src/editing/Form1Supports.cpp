@@ -11,7 +11,6 @@
 #include "platform/Command.h"
 #include "platform/NumberParse.h"
 #include "scene/Group.h"
-#include "scene/Viewer.h"
 #include "viewport/EventHook.h"
 
 #include <QGroupBox>

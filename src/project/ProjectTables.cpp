@@ -12,9 +12,8 @@ namespace {
 const QString ModelSection = "Dados do Modelo";
 const QString CasesSection = "Carregamentos Básicos";
 
-// The project's heading and its basic load cases.
-// A file that is there but cannot be read would give the defaults, and the project would open
-// without its load cases.
+// The project's heading and its basic load cases. A file that is there but cannot be read
+// would give the defaults, and the project would open without its load cases.
 void readProjectData(const korv::IniFile& data, ProjectTables& tables) {
     if (!data.readable())
         throw korv::Error("Cannot open file " + data.fileName());

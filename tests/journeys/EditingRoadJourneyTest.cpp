@@ -11,6 +11,15 @@
 
 namespace {
 
+// The nodal load file of a project holding the one load given.
+QByteArray OneNodalLoadFile(const QString& name, double fx, double fy, double mz, int loadCase) {
+    TSObjectList<TCLoad> loads;
+    auto* load = new TCLoad;
+    load->SetData(name, fx, fy, mz, loadCase);
+    loads.Add(load);
+    return ListFileBytes(loads);
+}
+
 class EditingRoadJourney : public JourneyFixture {
 protected:
     // Whether the viewport shows a bar over the middle of the segment, with the pointer away.
@@ -81,11 +90,7 @@ TEST_F(EditingRoadJourney, BasicLoadCaseIsTypedIntoTheEditor) {
     confirm();
     saveAs("vento.lib");
 
-    TSObjectList<TCLoad> expected;
-    auto* load = new TCLoad;
-    load->SetData("Vento", 0, -10, 0, 3);
-    expected.Add(load);
-    EXPECT_EQ(projectFiles("vento").at("_c.lib"), ListFileBytes(expected));
+    EXPECT_EQ(projectFiles("vento").at("_c.lib"), OneNodalLoadFile("Vento", 0, -10, 0, 3));
 }
 
 // In a short window the editor scrolls: every field of a nodal load, the basic load case and
@@ -114,11 +119,7 @@ TEST_F(EditingRoadJourney, PropertyEditorScrollsInAShortWindow) {
     confirm();
     saveAs("ponta.lib");
 
-    TSObjectList<TCLoad> expected;
-    auto* load = new TCLoad;
-    load->SetData("Ponta", 2, -5, 1.5, 2);
-    expected.Add(load);
-    EXPECT_EQ(projectFiles("ponta").at("_c.lib"), ListFileBytes(expected));
+    EXPECT_EQ(projectFiles("ponta").at("_c.lib"), OneNodalLoadFile("Ponta", 2, -5, 1.5, 2));
 }
 
 } // namespace

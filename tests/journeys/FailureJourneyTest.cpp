@@ -27,14 +27,7 @@ protected:
         clickModel(0, 0);
         clickModel(10, 0);
         click(form->pickButton); // "Mouse"
-        openPanel(form->materialsTitle);
-        createRecord("Aço", {"200000000", "78.5", "0.000012"});
-        applyRecord(PropertyAction::ApplyToAll, "Aço");
-    }
-    void giveSection() {
-        openPanel(form->sectionsTitle);
-        createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
-        applyRecord(PropertyAction::ApplyToAll, "Perfil");
+        giveEveryBarSteel();
     }
     void fixLeftEnd() {
         openPanel(form->supportsTitle);
@@ -162,7 +155,7 @@ TEST_F(FailureJourney, RefusedSectionAndOpenGivenUpLeaveTheUserWhereTheyWere) {
 TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
     waitForTheProgram();
     drawBeam();
-    giveSection();
+    giveEveryBarSection();
     loadRightEnd();
     chooseMenu({form->viewMenu}, form->showNodeNumbersItem); // "Número dos Nós" off
     const QImage before = wholeModel();
@@ -193,7 +186,7 @@ TEST_F(FailureJourney, MechanismIsExplainedAndTheModelStaysForEditing) {
 TEST_F(FailureJourney, DamagedProjectIsRefusedAndTheOpenProjectStays) {
     waitForTheProgram();
     drawBeam();
-    giveSection();
+    giveEveryBarSection();
     fixLeftEnd();
     saveAs("dano.lib");
     saveAs("viga.lib");
@@ -250,7 +243,7 @@ TEST_F(FailureJourney, CloseBoxDuringARunAsksAndStopsOnlyWhenTold) {
     holdTheSolverAtItsStart();
     waitForTheProgram();
     drawBeam();
-    giveSection();
+    giveEveryBarSection();
     fixLeftEnd();
     loadRightEnd();
     fileAnswer = projectFile("viga.lib");
@@ -290,7 +283,7 @@ TEST_F(FailureJourney, CloseBoxDuringARunAsksAndStopsOnlyWhenTold) {
 TEST_F(FailureJourney, ARunThatCannotStartShowsNoResultsOfAnEarlierProject) {
     waitForTheProgram();
     drawBeam();
-    giveSection();
+    giveEveryBarSection();
     fixLeftEnd();
     nameLoadCases({"Peso"});
     saveAs("outra.lib"); // a beam without load
@@ -319,7 +312,7 @@ TEST_F(FailureJourney, ARunThatCannotStartShowsNoResultsOfAnEarlierProject) {
 TEST_F(FailureJourney, AnotherProgramsRunInTheSameFolderIsToldAndTheModelStays) {
     waitForTheProgram();
     drawBeam();
-    giveSection();
+    giveEveryBarSection();
     fixLeftEnd();
     loadRightEnd();
     fileAnswer = projectFile("viga.lib");

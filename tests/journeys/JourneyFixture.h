@@ -225,6 +225,18 @@ protected:
         confirm();
     }
 
+    // The steel and the section that every bar of a journey's model takes, given to all bars.
+    void giveEveryBarSteel() {
+        openPanel(form->materialsTitle);
+        createRecord("Aço", {"200000000", "78.5", "0.000012"});
+        applyRecord(PropertyAction::ApplyToAll, "Aço");
+    }
+    void giveEveryBarSection() {
+        openPanel(form->sectionsTitle);
+        createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
+        applyRecord(PropertyAction::ApplyToAll, "Perfil");
+    }
+
     // ---- Load case tables -----------------------------------------------------------------
     // A cell of a table dialog, clicked where the user sees it.
     static void clickCell(TStringGrid* grid, int col, int row) {

@@ -114,12 +114,8 @@ TEST_F(PictureFollowsTheModel, EveryCommandShowsWhatItChanged) {
          [this] { click(form->deleteButton); }},
         {"\"Processar\"",
          [this] {
-             openPanel(form->materialsTitle);
-             createRecord("Aço", {"200000000", "78.5", "0.000012"});
-             applyRecord(PropertyAction::ApplyToAll, "Aço");
-             openPanel(form->sectionsTitle);
-             createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
-             applyRecord(PropertyAction::ApplyToAll, "Perfil");
+             giveEveryBarSteel();
+             giveEveryBarSection();
              nameLoadCases({"Vento"});
              fileAnswer = projectFile("pilar.lib");
          },

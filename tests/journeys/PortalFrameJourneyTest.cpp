@@ -61,12 +61,8 @@ TEST_F(PortalFrameJourney, DrawnRunLookedAtSavedAndOpenedAgain) {
     EXPECT_FALSE(drawnNear(frame, pixelOf(3.5f, 6.5f)));
 
     // A material and a section for every bar.
-    openPanel(form->materialsTitle);
-    createRecord("Aço", {"200000000", "78.5", "0.000012"});
-    applyRecord(PropertyAction::ApplyToAll, "Aço");
-    openPanel(form->sectionsTitle);
-    createRecord("Perfil", {"0.12", "0.0016", "0.4", "0.2"});
-    applyRecord(PropertyAction::ApplyToAll, "Perfil");
+    giveEveryBarSteel();
+    giveEveryBarSection();
 
     // Both feet fixed. Text copied from elsewhere cannot be pasted into a settlement.
     openPanel(form->supportsTitle);
