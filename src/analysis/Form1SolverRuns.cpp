@@ -101,24 +101,26 @@ SolverInput inputFor(const TForm1& form, const SolverRun& run) {
     return {CurrentAnalysisModel(), int(form.analysisType), form.loadCases.combinations(), run};
 }
 
-// A solver that refused the model said why: a modelling error that ends the command, whatever
-// files it left. It names nodes and bars by their places in the input file, which are the numbers
-// the user sees. One that failed without a reason, or left no results, died: the program cannot go
-// on. A run that left only some of its files is read at once, as that ends the program too.
+// The results are the three files the run left, whatever the solver's exit code and error output:
+// every file of an earlier run was gone before it started. A run that left them not all refused
+// the model when it said why on its error output: a modelling error that ends the command. It
+// names nodes and bars by their places in the input file, which are the numbers the user sees. A
+// run that left no member result file and no reason died: the program cannot go on. One that left
+// only some of its files is read at once, as that ends the program too.
 void takeResults(TForm1& form, const SolverRun& run, bool lastRun,
                  const korv::ExternalProgram& solver, WorkWhileSolving& work) {
-    const QString reason = solver.failureReason();
-    if (!reason.isEmpty())
-        throw korv::Error(runName(run) + ": " + reason);
     const QString members = ExchangeFile(form.StartDir, "esforcos");
-    if (!solver.succeeded() || !QFile::exists(members))
-        EndAfterMissingResultFile(form);
     TakenResultFiles files = TakeResultFiles(members, ExchangeFile(form.StartDir, "desnov"),
                                              ExchangeFile(form.StartDir, "fort.22"));
-    if (files.complete())
+    if (files.complete()) {
         work.holdResults({run, lastRun, std::move(files)});
-    else
-        loadResults(form, run, lastRun, nullptr);
+        return;
+    }
+    if (const QString reason = solver.failureReason(); !reason.isEmpty())
+        throw korv::Error(runName(run) + ": " + reason);
+    if (!files.Members)
+        EndAfterMissingResultFile(form);
+    loadResults(form, run, lastRun, nullptr);
 }
 
 // Input file, solver, results. No file of an earlier run is left when the solver starts, so none

@@ -97,10 +97,6 @@ void ExternalProgram::keepErrorOutput() {
     errorOutput.append(chunk.left(ErrorOutputLimit - errorOutput.size()));
 }
 
-bool ExternalProgram::succeeded() const {
-    return !isRunning() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 QString ExternalProgram::failureReason() const {
     if (isRunning() || process.exitStatus() != QProcess::NormalExit)
         return {};

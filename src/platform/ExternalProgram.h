@@ -37,9 +37,6 @@ public:
 
     bool isRunning() const { return process.state() != QProcess::NotRunning; }
 
-    // True once the program has ended by itself with exit code 0.
-    bool succeeded() const;
-
     // The first line the program wrote on its standard error, decoded as UTF-8, when it ended by
     // itself, whatever its exit code; empty otherwise (a crash, a kill) and when it wrote none.
     QString failureReason() const;

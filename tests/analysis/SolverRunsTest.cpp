@@ -275,10 +275,10 @@ TEST_F(SolverRunsTest, ErrorInTheMiddleOfARunDeletesItsExchangeFiles) {
     EXPECT_TRUE(leftInExchange().isEmpty());
 }
 
-// A solver that refuses the model says why on its standard error: the command ends with that
-// reason and the program goes on, whatever files the solver left. Only a solver that fails without
-// a reason ends the program. The solver names nodes and bars by their places in its input file,
-// which are the numbers the user sees, whatever numbers the model stores.
+// A solver that refuses the model leaves no results and says why on its standard error: the
+// command ends with that reason and the program goes on, also when it left some of its files. Only
+// a solver that fails without a reason ends the program. The solver names nodes and bars by their
+// places in its input file, which are the numbers the user sees, whatever numbers the model stores.
 TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
     // Stored numbers with gaps and out of order, as after deletions and an imported drawing.
     const qint32 stored[] = {200, 40000, 7};
@@ -290,6 +290,8 @@ TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
     (*ElementList)[0]->RWIndex = 31;
     (*ElementList)[1]->RWIndex = 4;
     basicLoadCases({"Permanente", "Vento"});
+    const QByteArray fixtures =
+        qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() + "/tests/analysis/fixtures/";
     const struct {
         QByteArray solver;
         QString error; // empty: the program ends
@@ -307,42 +309,74 @@ TEST_F(SolverRunsTest, ARefusedModelEndsTheCommandWithTheSolversReason) {
          "Carregamento Básico 1: Nó 1 e elemento 1, nó 4."},
         {"echo 'Não foi possível criar esforcos.tmp' >&2\n",
          "Carregamento Básico 1: Não foi possível criar esforcos.tmp"},
+        {"cp '" + fixtures + "esforcos' '" + fixtures +
+             "desnov' .\necho 'Não foi possível criar fort.22.tmp' >&2\nexit 1\n",
+         "Carregamento Básico 1: Não foi possível criar fort.22.tmp"},
         {"exit 1\n", ""},
         {"echo 'a meio' >&2\nkill -SEGV $$\n", ""},
     };
-    const QByteArray fixtures =
-        qEnvironmentVariable("KORV_SOURCE_DIR").toUtf8() + "/tests/analysis/fixtures/";
-    const QByteArray leaveResults =
-        "cp '" + fixtures + "esforcos' '" + fixtures + "desnov' '" + fixtures + "fort.22' .\n";
     int ends = 0;
-    for (const QByteArray& left : {QByteArray(), leaveResults}) {
-        SCOPED_TRACE(left.isEmpty() ? "no result files" : "every result file left");
-        for (const auto& c : cases) {
-            solverDoing("cp default.lib ../run$(ls .. | grep -c '^run').lib\n" + left + c.solver);
-            boxes.clear();
-            Form1->Results = {};
-            if (c.error.isEmpty()) {
-                EXPECT_THROW(Form1->CreateFile(), ProgramEnded) << c.solver.toStdString();
-                EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
-                EXPECT_EQ(programEnds, ++ends);
-                DeleteExchangeFiles(start.path());
-            } else {
-                try {
-                    Form1->CreateFile();
-                    ADD_FAILURE() << "no error";
-                } catch (const korv::Error& error) {
-                    EXPECT_EQ(error.message().toStdString(), c.error.toStdString());
-                }
-                EXPECT_TRUE(boxes.isEmpty());
-                EXPECT_TRUE(leftInExchange().isEmpty());
+    for (const auto& c : cases) {
+        solverDoing("cp default.lib ../run$(ls .. | grep -c '^run').lib\n" + c.solver);
+        boxes.clear();
+        Form1->Results = {};
+        if (c.error.isEmpty()) {
+            EXPECT_THROW(Form1->CreateFile(), ProgramEnded) << c.solver.toStdString();
+            EXPECT_EQ(boxTexts(korv::MessageKind::Information), QStringList{Fatal});
+            EXPECT_EQ(programEnds, ++ends);
+            DeleteExchangeFiles(start.path());
+        } else {
+            try {
+                Form1->CreateFile();
+                ADD_FAILURE() << "no error";
+            } catch (const korv::Error& error) {
+                EXPECT_EQ(error.message().toStdString(), c.error.toStdString());
             }
-            EXPECT_TRUE(Form1->Results.BasicEffortAlong.empty()) << "no results taken";
-            EXPECT_EQ(runs(), 1) << "no further runs";
-            QDir(start.path()).remove("run0.lib");
+            EXPECT_TRUE(boxes.isEmpty());
+            EXPECT_TRUE(leftInExchange().isEmpty());
         }
+        EXPECT_TRUE(Form1->Results.BasicEffortAlong.empty()) << "no results taken";
+        EXPECT_EQ(runs(), 1) << "no further runs";
+        QDir(start.path()).remove("run0.lib");
     }
     EXPECT_EQ(NodeList->Count(), 3);
     EXPECT_EQ(ElementList->Count(), 2);
+}
+
+// The results are the three files a run leaves: a run that left them is read, whatever its exit
+// code and whatever it wrote on its standard error, as some compilers' programs do on a clean end.
+TEST_F(SolverRunsTest, ARunThatLeftItsThreeFilesIsReadWhateverItsEnd) {
+    const QByteArray ends[] = {
+        "echo 'Note: The following floating-point exceptions are signalling: "
+        "IEEE_UNDERFLOW_FLAG' >&2\nexit 0\n",
+        "exit 2\n",
+        "echo 'aviso' >&2\nexit 1\n",
+        "kill -SEGV $$\n",
+    };
+    basicLoadCases({"Permanente", "Vento"});
+    combinations({{"1", "1", "1"}});
+    for (const QByteArray& end : ends) {
+        SCOPED_TRACE(end.toStdString());
+        solverLeaving({"esforcos", "desnov", "fort.22"});
+        QFile script(exchange("quenoro.exe"));
+        ASSERT_TRUE(script.open(QIODevice::Append));
+        script.write(end);
+        script.close();
+        Form1->Results = {};
+        EXPECT_TRUE(Form1->CreateFile());
+        EXPECT_TRUE(boxes.isEmpty());
+        EXPECT_EQ(programEnds, 0);
+        EXPECT_EQ(runs(), 3);
+        const ResultStore& store = Form1->Results;
+        ASSERT_EQ(store.BasicEffortAlong.size(), 2u);
+        ASSERT_EQ(store.BasicEffortAlong[0].size(), 2u);
+        EXPECT_EQ(store.BasicEffortAlong[0][1][0], 2.0) << "the second case";
+        ASSERT_EQ(store.CombEffortAlong.size(), 2u);
+        EXPECT_EQ(store.CombEffortAlong[1][0][5], 4.0);
+        EXPECT_TRUE(leftInExchange().isEmpty());
+        for (const QString& run : QDir(start.path()).entryList({"run*.lib"}))
+            QDir(start.path()).remove(run);
+    }
 }
 
 // Files an earlier run left (a program that ended on a fatal error leaves them) are gone before

@@ -131,28 +131,26 @@ TEST_F(ExternalProgramTest, OneProgramRunsAtATime) {
     EXPECT_TRUE(run(second));
 }
 
-// Only an end by itself with code 0 is a success. What the program said: the first line of its
-// standard error, when it ended by itself, with an error code or not.
-TEST_F(ExternalProgramTest, SuccessIsAnEndWithCodeZeroAndTheReasonItsFirstErrorLine) {
+// What the program said: the first line of its standard error, when it ended by itself, whatever
+// its exit code.
+TEST_F(ExternalProgramTest, TheReasonIsTheFirstErrorLineOfAnEndByItself) {
     const struct {
         QByteArray script;
-        bool succeeded;
         QString reason;
     } cases[] = {
-        {"echo 'O nó 3 recebe um momento.' >&2\necho segunda >&2\nexit 1\n", false,
+        {"echo 'O nó 3 recebe um momento.' >&2\necho segunda >&2\nexit 1\n",
          "O nó 3 recebe um momento."},
-        {"printf 'sem fim de linha' >&2\nexit 2\n", false, "sem fim de linha"},
-        {"echo aviso >&2\n", true, "aviso"},
-        {"exit 0\n", true, ""},
-        {"exit 1\n", false, ""},
-        {"echo 'a meio' >&2\nkill -KILL $$\n", false, ""},
-        {"head -c 100000 /dev/zero | tr '\\0' x >&2\nexit 1\n", false, QString(4096, 'x')},
+        {"printf 'sem fim de linha' >&2\nexit 2\n", "sem fim de linha"},
+        {"echo aviso >&2\n", "aviso"},
+        {"exit 0\n", ""},
+        {"exit 1\n", ""},
+        {"echo 'a meio' >&2\nkill -KILL $$\n", ""},
+        {"head -c 100000 /dev/zero | tr '\\0' x >&2\nexit 1\n", QString(4096, 'x')},
     };
     for (const auto& c : cases) {
         writeScript(exchangeDir, c.script);
         korv::ExternalProgram program;
         ASSERT_TRUE(run(program));
-        EXPECT_EQ(program.succeeded(), c.succeeded) << c.script.toStdString();
         EXPECT_EQ(program.failureReason(), c.reason) << c.script.toStdString();
     }
 }
