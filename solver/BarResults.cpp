@@ -12,6 +12,16 @@ namespace {
 
 constexpr double noise = 1e-11;
 
+// The section force, given along and across the piece's axes, split along and across the
+// tangent, which the piece's own rotation at the point turns by `angle` from those axes.
+void turnToTangent(BarPoint& p, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double normal = c * p.normal + s * p.shear;
+    p.shear = c * p.shear - s * p.normal;
+    p.normal = normal;
+}
+
 BarPoint globalPoint(const Piece& piece, const PieceResult& result, double x, bool atEnd) {
     const PointValues v = atEnd ? valuesAtEnd(result.state) : valuesAt(result.state, x);
     const double c = result.cosine;
@@ -21,6 +31,8 @@ BarPoint globalPoint(const Piece& piece, const PieceResult& result, double x, bo
     BarPoint p;
     p.normal = v.normal;
     p.shear = v.shear;
+    if (result.forcesAlongTangent)
+        turnToTangent(p, v.rotation);
     p.moment = v.moment;
     // The point sits at x along the axes before and at x + u, v after: written so that a
     // linear analysis, whose axes do not turn, adds no rounding of x.

@@ -134,6 +134,7 @@ private:
         r.cosine = c.cosine;
         r.sine = c.sine;
         r.originShift = {u[3 * piece.node[0]], u[3 * piece.node[0] + 1]};
+        r.forcesAlongTangent = true;
         r.state = stateOf(piece, localLoads(piece, c.cosine, c.sine, 1.0));
         r.state.displacement = c.localDisplacement;
         r.state.force = globalToLocal(c.cosine, c.sine) * endForce;

@@ -14,6 +14,9 @@ struct PieceResult {
     PieceState state;
     double cosine = 1, sine = 0;
     std::array<double, 2> originShift{}; // displacement of the axes' origin
+    // N and V are given along and across the bent piece at each point; otherwise along and
+    // across its axes, as small-displacement theory has them.
+    bool forcesAlongTangent = false;
 };
 
 struct Solution {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 #include <string>
 
@@ -86,6 +88,55 @@ TEST(NonlinearElastica, TipFollowsTheElasticaToTheFullLoad) {
             EXPECT_NEAR(-d[1], tip.v, strip.within);
             EXPECT_NEAR(-d[2], tip.rotation, strip.within);
         }
+}
+
+// A bar that carries one force through every section, with no load between its ends: at each
+// point N is that force's part along the deformed bar's tangent there and V (dM/dx, as in the
+// file) its part across it, towards the tangent's left. The tangent is the bar's undeformed
+// direction turned by the point's own rotation.
+void expectForceAlongTheTangent(const BarResults& bar, double direction,
+                                const std::array<double, 2>& force, double within) {
+    for (std::size_t i = 0; i < bar.normal.size(); ++i) {
+        const double c = std::cos(direction + bar.rotation[i]);
+        const double s = std::sin(direction + bar.rotation[i]);
+        EXPECT_NEAR(bar.normal[i], c * force[0] + s * force[1], within) << "point " << i;
+        EXPECT_NEAR(bar.shear[i], c * force[1] - s * force[0], within) << "point " << i;
+    }
+}
+
+// The strip's clamp stays level, so its root carries the tip force across the bar and nothing
+// along it; its tip has turned by the elastica's rotation, and the force there is split by it.
+TEST(NonlinearInternalForces, CantileverCarriesItsTipForceInTheDeformedAxes) {
+    const int bars = 10;
+    for (const ElasticaTip& tip : elastica) {
+        SCOPED_TRACE("PL^2/EI = " + std::to_string(tip.load));
+        const SolverRun run = runSolver(tipLoadedCantilever(bars, tip.load));
+        ASSERT_EQ(run.exitCode, 0) << run.errorText;
+        const double within = 1e-3 * tip.load;
+        for (const BarResults& bar : run.results.bars)
+            expectForceAlongTheTangent(bar, 0, {0, -tip.load}, within);
+        const BarResults& root = run.results.bars.front();
+        EXPECT_NEAR(root.normal.front(), 0, within);
+        EXPECT_NEAR(root.shear.front(), -tip.load, within);
+        const BarResults& end = run.results.bars.back();
+        EXPECT_NEAR(end.normal.back(), tip.load * std::sin(tip.rotation), within);
+        EXPECT_NEAR(end.shear.back(), -tip.load * std::cos(tip.rotation), within);
+    }
+}
+
+// Past Euler's load a small side load leads the column onto its buckled branch, far from
+// straight; the level clamp still takes the side load across the bar and the axial load along it.
+TEST(NonlinearInternalForces, BuckledColumnCarriesItsSideLoadAsShear) {
+    const double axial = 1.25 * fixedColumnEulerLoad();
+    const double side = 0.01 * axial;
+    const SolverRun run = runSolver(fixedColumn(axial, side));
+    ASSERT_EQ(run.exitCode, 0) << run.errorText;
+    ASSERT_GT(run.results.nodes.at(1)[0], 1) << "not on the buckled branch";
+    const double within = 1e-3 * axial;
+    const BarResults& column = run.results.bars.at(0);
+    expectForceAlongTheTangent(column, std::numbers::pi / 2, {side, -axial}, within);
+    EXPECT_NEAR(column.normal.front(), -axial, within);
+    EXPECT_NEAR(column.shear.front(), -side, within);
 }
 
 // With apex drop w the bars of the shallow truss are L(w) = sqrt(16 + (1 - w)^2) long, carry

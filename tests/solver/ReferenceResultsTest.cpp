@@ -16,6 +16,7 @@ namespace {
 // closed-form cases agree to 1e-12 and the random frames, linear and non-linear, within the
 // rounding of their factorisations. The portal frame is nearly rigid axially (EA L^2 / EI about
 // 1e9), so that rounding alone moves its results by about 1e-7 in any order of the arithmetic.
+// The non-linear cases hold their normal and shear forces along the deformed bars' tangents.
 struct ReferenceCase {
     std::string name; // of the folder with the stored result files
     TestModel model;
