@@ -23,7 +23,8 @@ constexpr double stepTurn = 0.2;
 // converges in a few iterations. They grow with the square of the increment.
 constexpr double correctionTurn = 0.02;
 constexpr double smallestIncrement = 1.0 / 65536;
-// Width of the range of load factors to which a loss of stability is narrowed down.
+// Width of the range of load factors to which a loss of stability is narrowed down: less than a
+// percentage point, so that it holds at most one whole percentage.
 constexpr double stabilityBracket = 0.0025;
 
 class LoadStepping {
@@ -84,24 +85,35 @@ private:
     }
 
     // The equilibrium at `unstableFactor` is unstable, the one in u at the load factor reached
-    // is stable: the stability is lost between them. Narrows the range down and names where.
+    // is stable: the stability is lost between them. Narrows the range down and names the least
+    // whole percentage at which the stability is known to be lost, so that "antes de" holds.
     [[noreturn]] void narrowStabilityLoss(std::vector<double>& u, double unstableFactor) {
-        const double infinite = std::numeric_limits<double>::infinity();
         while (unstableFactor - reached > stabilityBracket) {
             const double middle = (reached + unstableFactor) / 2;
-            const NewtonRaphson::Outcome outcome = newton.attempt(u, middle, infinite);
-            if (outcome.result == Result::Exhausted)
-                notConverging();
-            if (outcome.result == Result::Converged) {
-                newton.takeEquilibrium(u);
-                reached = middle;
-            } else {
+            if (!reachStable(u, middle))
                 unstableFactor = middle;
-            }
         }
-        const long percent = std::max(1L, std::lround(50 * (reached + unstableFactor)));
+        // The whole percentage next above the unstable side is a true bound; the range holds at
+        // most one whole percentage below it, which is a tighter one when it is unstable too.
+        long percent = std::lround(std::ceil(100 * unstableFactor));
+        const double wholeBelow = (percent - 1) / 100.0;
+        if (wholeBelow > reached && !reachStable(u, wholeBelow))
+            --percent;
         throw SolverError("A estrutura perde a estabilidade (flambagem ou salto) antes de " +
                           std::to_string(percent) + "% das cargas.");
+    }
+
+    // Seeks a stable equilibrium at `factor` from the one in u and, where there is one, takes it.
+    bool reachStable(std::vector<double>& u, double factor) {
+        const double infinite = std::numeric_limits<double>::infinity();
+        const NewtonRaphson::Outcome outcome = newton.attempt(u, factor, infinite);
+        if (outcome.result == Result::Exhausted)
+            notConverging();
+        if (outcome.result != Result::Converged)
+            return false;
+        newton.takeEquilibrium(u);
+        reached = factor;
+        return true;
     }
 
     Solution recover(const std::vector<double>& u, ResultCollector& results) {

@@ -20,6 +20,17 @@ int namedPercentage(const SolverRun& run, const std::string& opening) {
     return std::stoi(reason.substr(opening.size()));
 }
 
+const std::string stabilityLost = "A estrutura perde a estabilidade (flambagem ou salto) antes de ";
+
+// A refusal's level holds as worded: the same structure under `percent` % of its loads has lost
+// its stability already, and under one point less it has not.
+void expectLostFrom(const TestModel& model, int percent) {
+    const SolverRun at = runSolver(model.scaled(percent / 100.0));
+    EXPECT_GE(namedPercentage(at, stabilityLost), 0) << percent << "%: " << at.errorText;
+    const SolverRun below = runSolver(model.scaled((percent - 1) / 100.0));
+    EXPECT_EQ(below.exitCode, 0) << percent - 1 << "%: " << below.errorText;
+}
+
 // Under a small side load H and an axial load P the top of the fixed column sways by the
 // H L^3 / (3 EI) of the bare cantilever times 3 (tan u - u) / u^3, u = (pi / 2) sqrt(P / Pcr):
 // about 1 / (1 - P / Pcr), which grows without bound as P nears Euler's load Pcr. Its straight
@@ -40,17 +51,31 @@ TEST(NonlinearColumn, SwayGrowsAsTheAxialLoadNearsEulersLoad) {
 }
 
 // Pressed straight, the column stays straight past Euler's load, where that equilibrium turns
-// unstable: the refusal names Euler's load as a percentage of the load applied.
+// unstable: the refusal names Euler's load as a percentage of the load applied, rounded up.
+// The corotated column's own level lies 5.2e-4 of Pcr above Euler's (80.04 % at 1.25 Pcr, 50.03 %
+// at 2 Pcr), so the least whole percentage at which it has lost its stability is one above.
 TEST(NonlinearColumn, RefusesNamingWhereItsStabilityIsLost) {
     for (const double times : {1.25, 2.0}) {
         SCOPED_TRACE("P / Pcr = " + std::to_string(times));
-        const SolverRun run = runSolver(fixedColumn(times * fixedColumnEulerLoad(), 0));
-        const int percent =
-            namedPercentage(run, "A estrutura perde a estabilidade (flambagem ou salto) antes de ");
+        const TestModel column = fixedColumn(times * fixedColumnEulerLoad(), 0);
+        const SolverRun run = runSolver(column);
+        const int percent = namedPercentage(run, stabilityLost);
         ASSERT_GE(percent, 0) << run.errorText;
-        EXPECT_NEAR(percent, 100 / times, 1);
+        EXPECT_GE(percent, 100 / times);
+        EXPECT_LE(percent, 100 / times + 1);
         EXPECT_TRUE(run.leftFiles.empty());
+        expectLostFrom(column, percent);
     }
+}
+
+// The shallow arch turns unstable at 83.1 % of this crown force: the refusal names 84.
+TEST(NonlinearArch, RefusesNamingALevelAtWhichItsStabilityIsLost) {
+    const TestModel arch = shallowArch(3.5);
+    const SolverRun run = runSolver(arch);
+    const int percent = namedPercentage(run, stabilityLost);
+    ASSERT_GE(percent, 0) << run.errorText;
+    EXPECT_TRUE(run.leftFiles.empty());
+    expectLostFrom(arch, percent);
 }
 
 // Past its limit load the shallow truss would snap through: there is no equilibrium nearby, and

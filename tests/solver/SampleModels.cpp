@@ -74,6 +74,30 @@ double shallowTrussLimitLoad() {
     return shallowTrussLoad((low + high) / 2);
 }
 
+TestModel shallowArch(double crownLoad) {
+    const int bars = 8;
+    const double halfSpan = 4, rise = 1;
+    const double radius = (halfSpan * halfSpan + rise * rise) / (2 * rise);
+    TestModel model;
+    model.nonlinear = true;
+    model.nodes.resize(bars + 1);
+    for (int i = 0; i <= bars; ++i) {
+        TestNode& node = model.nodes[i];
+        node.x = 2 * halfSpan * i / bars;
+        node.y = std::sqrt(radius * radius - (node.x - halfSpan) * (node.x - halfSpan)) -
+                 (radius - rise);
+    }
+    model.nodes.front().fixed = model.nodes.back().fixed = {1, 1, 0};
+    model.nodes[bars / 2].load = {0, -crownLoad, 0};
+    for (int i = 1; i <= bars; ++i) {
+        TestBar bar;
+        bar.start = i;
+        bar.end = i + 1;
+        model.bars.push_back(bar);
+    }
+    return model;
+}
+
 TestModel fixedColumn(double axialLoad, double sideLoad) {
     TestModel model;
     model.nonlinear = true;

@@ -23,6 +23,11 @@ double shallowTrussLoad(double drop);
 // The largest of those forces, at which the truss snaps through.
 double shallowTrussLimitLoad();
 
+// A shallow circular arch of eight frame bars, 8 wide and 1 high, EI = 10 and EA = 500, pinned at
+// both feet, with a downward force at its crown. It loses its stability at a crown force of
+// about 2.91.
+TestModel shallowArch(double crownLoad);
+
 // A column 4 high with EI = 10, nearly inextensible, fixed at its base and free at its top,
 // pressed by `axialLoad` and pushed along +X by `sideLoad` at its top.
 TestModel fixedColumn(double axialLoad, double sideLoad);
