@@ -1,13 +1,12 @@
 #include "platform/FileBatch.h"
 
-#include "platform/Error.h"
+#include "platform/FileMoves.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <climits>
-#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -33,14 +32,12 @@ qsizetype nameLimit(const QString& fileName) {
     return limit > 0 ? limit : NAME_MAX;
 }
 
-// A new name beside `fileName`: its name, cut where the folder's limit requires, then a random
-// part, and ".tmp", so that the open dialog's "*.lib" never lists one left behind by a crash.
-// Every name that fits the folder has temporaries that fit too.
-QString temporaryName(const QString& fileName, qsizetype limit) {
+// The name of `fileName` followed by `ending`, beside it, the name cut where the folder's limit
+// requires.
+QString nameBeside(const QString& fileName, const QString& ending) {
+    const qsizetype limit = nameLimit(fileName);
     const QString name = QFileInfo(fileName).fileName();
     const QString folder = fileName.chopped(name.size());
-    const QString ending = QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8,
-                                                         16, QLatin1Char('0'));
     QString start = name;
     while (!start.isEmpty() && QFile::encodeName(start + ending).size() > limit) {
         start.chop(1);
@@ -50,21 +47,27 @@ QString temporaryName(const QString& fileName, qsizetype limit) {
     return folder + start + ending;
 }
 
-// Opens a new file with a name of its own beside `fileName`. A name longer than the folder takes
-// gets none: the file could not be put in place.
-bool openTemporary(QFile& file, const QString& fileName) {
-    const qsizetype limit = nameLimit(fileName);
-    if (fails(FileStep::Create, fileName) ||
-        QFile::encodeName(QFileInfo(fileName).fileName()).size() > limit)
-        return false;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        file.setFileName(temporaryName(fileName, limit));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
-        if (file.error() != QFileDevice::OpenError || !QFile::exists(file.fileName()))
-            return false;
+// A name beside `fileName` that no file has: its name, cut where the folder's limit requires,
+// then a random part, and ".tmp", so that the open dialog's "*.lib" never lists one. Every name
+// that fits the folder has temporaries that fit too.
+QString freeNameBeside(const QString& fileName) {
+    for (;;) {
+        const QString name = nameBeside(
+            fileName, QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                    QLatin1Char('0')));
+        if (!QFileInfo(name).exists() && !QFileInfo(name).isSymLink())
+            return name;
     }
-    return false;
+}
+
+bool fitsFolder(const QString& fileName) {
+    return QFile::encodeName(QFileInfo(fileName).fileName()).size() <= nameLimit(fileName);
+}
+
+// A new file of the name, which no file may have yet.
+bool createNew(QFile& file, const QString& name) {
+    file.setFileName(name);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
 }
 
 // Every byte handed to the kernel, on the disk, and the file closed without an error.
@@ -89,8 +92,8 @@ bool mayReplace(const QString& fileName) {
             ::faccessat(AT_FDCWD, QFile::encodeName(fileName).constData(), W_OK, AT_EACCESS) == 0);
 }
 
-bool renameFile(const QString& from, const QString& to) {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+QString cannotReplace(const QString& fileName) {
+    return QStringLiteral("Não foi possível substituir o arquivo %1.").arg(fileName);
 }
 
 } // namespace
@@ -100,50 +103,99 @@ QString WriteFailureMessage(const QString& fileName) {
         .arg(fileName);
 }
 
+QString JournalBeside(const QString& fileName) {
+    return nameBeside(fileName, QStringLiteral(".gravacao"));
+}
+
 FileStepFault setFileStepFault(FileStepFault fault) {
     return std::exchange(installedFault(), std::move(fault));
 }
 
-// An old file that could not be put back stays under its kept name rather than be lost.
+FileBatch::FileBatch(const QString& journal) {
+    if (!journal.isEmpty())
+        this->journal.emplace(journal);
+}
+
+// A batch that did not get its files in place goes without a trace. The old copies go before the
+// temporaries, and the journal last, so that a crash on the way leaves nothing that its recovery
+// could take for a file put in place. An old file that could not be put back stays under its
+// kept name rather than be lost.
 FileBatch::~FileBatch() {
-    for (const Staged& file : staged) {
-        if (!file.inPlace)
-            QFile::remove(file.temporary);
+    if (leftForRecovery)
+        return;
+    bool gone = true;
+    for (const Staged& file : staged)
         if (!file.keptOld.isEmpty() && !file.oldSetAside)
-            QFile::remove(file.keptOld);
+            gone = removeFile(file.keptOld) && gone;
+    for (const Staged& file : staged)
+        if (!file.inPlace)
+            gone = removeFile(file.temporary) && gone;
+    if (journal && journal->isCreated() && gone) {
+        journal->close();
+        removeFile(journal->fileName());
     }
 }
 
 void FileBatch::add(const QString& fileName, const QByteArray& bytes, const QString& cannotCreate) {
-    QFile file;
-    if (!mayReplace(fileName) || !openTemporary(file, fileName))
+    if (!mayReplace(fileName) || fails(FileStep::Create, fileName) || !fitsFolder(fileName))
         throw Error(cannotCreate);
-    staged.push_back({fileName, file.fileName(), {}});
+    Staged file;
+    file.fileName = fileName;
+    file.temporary = freeNameBeside(fileName);
+    if (QFileInfo::exists(fileName))
+        file.keptOld = freeNameBeside(fileName);
+    record(file, cannotCreate);
+    staged.push_back(file);
+    QFile temporary;
+    if (!createNew(temporary, file.temporary))
+        throw Error(cannotCreate);
     if (const auto old = QFile::permissions(fileName); old != QFileDevice::Permissions())
-        file.setPermissions(old);
-    if (!writeAll(file, bytes, fileName))
+        temporary.setPermissions(old);
+    if (!writeAll(temporary, bytes, fileName))
         throw Error(WriteFailureMessage(fileName));
-    if (!QFileInfo::exists(fileName))
-        return;
     QFile kept;
-    if (!openTemporary(kept, fileName))
+    if (!file.keptOld.isEmpty() && !createNew(kept, file.keptOld))
         throw Error(cannotCreate);
-    staged.back().keptOld = kept.fileName();
 }
 
+// The file is in the journal before any file of its own is made.
+void FileBatch::record(const JournalEntry& entry, const QString& cannotCreate) {
+    if (!journal)
+        return;
+    if (!journal->isCreated() && !journal->create())
+        throw Error(cannotCreate);
+    if (fails(FileStep::Record, journal->fileName()) || !journal->recordFile(entry))
+        throw Error(WriteFailureMessage(journal->fileName()));
+}
+
+// Every new file and the journal's record of the batch are on the disk before the first rename;
+// the renames are on the disk before the old copies and the journal go.
 void FileBatch::commit() {
-    for (auto file = staged.begin(); file != staged.end(); ++file) {
-        if (putInPlace(*file))
-            continue;
-        for (auto done = staged.begin(); done <= file; ++done)
-            putBack(*done);
-        throw Error(
-            QStringLiteral("Não foi possível substituir o arquivo %1.").arg(file->fileName));
-    }
+    if (staged.empty())
+        return;
+    if (journal && (!syncFolderOf(journal->fileName()) ||
+                    fails(FileStep::Record, journal->fileName()) || !journal->recordCommit()))
+        throw Error(WriteFailureMessage(journal->fileName()));
+    for (auto file = staged.begin(); file != staged.end(); ++file)
+        if (!putInPlace(*file))
+            undo(file);
+    syncFolderOf(staged.front().fileName);
+    discardKeptOld();
+    staged.clear();
+}
+
+// A set-aside old file that cannot be removed keeps the journal, so that the next recovery
+// removes it.
+void FileBatch::discardKeptOld() {
+    bool gone = true;
     for (const Staged& file : staged)
         if (!file.keptOld.isEmpty())
-            QFile::remove(file.keptOld);
-    staged.clear();
+            gone = !fails(FileStep::Discard, file.fileName) && removeFile(file.keptOld) && gone;
+    if (!journal || !journal->isCreated())
+        return;
+    journal->close();
+    if (gone && !fails(FileStep::Discard, journal->fileName()))
+        removeFile(journal->fileName());
 }
 
 bool FileBatch::putInPlace(Staged& file) {
@@ -158,13 +210,36 @@ bool FileBatch::putInPlace(Staged& file) {
     return true;
 }
 
-void FileBatch::putBack(Staged& file) {
-    if (file.oldSetAside) {
-        file.oldSetAside = !renameFile(file.keptOld, file.fileName);
-        file.inPlace = file.inPlace && file.oldSetAside;
-    } else if (file.inPlace) {
-        file.inPlace = !QFile::remove(file.fileName);
+// The journal says the batch is undone before any new file goes, so that a crash while it is
+// undone is undone too. When the old files cannot all be put back, or the journal cannot say so,
+// every file stays as it is for the recovery.
+void FileBatch::undo(std::vector<Staged>::iterator failed) {
+    if (journal && (fails(FileStep::Record, journal->fileName()) || !journal->recordUndo())) {
+        leftForRecovery = true;
+        throw UnfinishedBatch(cannotReplace(failed->fileName));
     }
+    bool allBack = true;
+    for (auto file = staged.begin(); file <= failed; ++file)
+        allBack = putBack(*file) && allBack;
+    syncFolderOf(failed->fileName);
+    if (!allBack && journal) {
+        leftForRecovery = true;
+        throw UnfinishedBatch(cannotReplace(failed->fileName));
+    }
+    throw Error(cannotReplace(failed->fileName));
+}
+
+bool FileBatch::putBack(Staged& file) {
+    if (file.oldSetAside) {
+        if (fails(FileStep::PutBack, file.fileName) || !renameFile(file.keptOld, file.fileName))
+            return false;
+        file.oldSetAside = file.inPlace = false;
+    } else if (file.inPlace) {
+        if (fails(FileStep::PutBack, file.fileName) || !removeFile(file.fileName))
+            return false;
+        file.inPlace = false;
+    }
+    return true;
 }
 
 } // namespace korv

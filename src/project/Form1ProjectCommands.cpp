@@ -41,6 +41,18 @@ void RefuseOtherFamilyFile(const QString& fileName) {
                 .arg(fileName, ProjectNamesOf(*combinationFile).name, *combinationFile));
 }
 
+// A save of the project cut short, by a crash or by a fault that lasted, is finished or undone
+// before the project is read or written again, and the user learns which.
+void RecoverInterruptedSave(const QString& dir, const QString& name) {
+    const korv::BatchRecovery recovery = RecoverProjectFamily(dir + name);
+    if (recovery == korv::BatchRecovery::Nothing)
+        return;
+    korv::showInformation(QString("O projeto %1 foi recuperado de uma gravação interrompida.\r%2")
+                              .arg(name, recovery == korv::BatchRecovery::Finished
+                                             ? "A gravação foi concluída."
+                                             : "A gravação foi desfeita."));
+}
+
 // The load cases and the project heading as at start-up.
 void ResetTables(TForm1& form) {
     form.loadCases = LoadCases();
@@ -81,6 +93,7 @@ void TForm1::openProject() {
         return;
     RefuseOtherFamilyFile(*fileName);
     const ProjectNames names = ProjectNamesOf(*fileName);
+    RecoverInterruptedSave(names.dir, names.name);
     const std::unique_ptr<ProjectContents> contents = ReadProjectFamily(names.dir + names.name);
     ProjectDir = names.dir;
     ProjectName = names.name;
@@ -101,6 +114,7 @@ void TForm1::saveProject(QObject* Sender) {
             return;
         UseNamesOf(*this, *fileName);
     }
+    RecoverInterruptedSave(ProjectDir, ProjectName);
     SaveProjectFamily(ProjectDir + ProjectName, ProjectTablesShown(*this));
 }
 

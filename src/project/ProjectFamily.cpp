@@ -76,13 +76,8 @@ private:
 
 const QStringList OtherSuffixes = {"_cb", "_m", "_s", "_c", "_d", "_t", "_n", "_e"};
 
-} // namespace
-
-ProjectContents::ProjectContents() = default;
-ProjectContents::~ProjectContents() = default;
-
-void SaveProjectFamily(const QString& base, const ProjectTables& tables) {
-    korv::FileBatch batch;
+void saveFamily(const QString& base, const ProjectTables& tables) {
+    korv::FileBatch batch(ProjectJournal(base));
     AddProjectTables(batch, base, tables);
     addListFile(batch, *MaterialList, base + "_m.lib");
     addListFile(batch, *SectionList, base + "_s.lib");
@@ -92,6 +87,29 @@ void SaveProjectFamily(const QString& base, const ProjectTables& tables) {
     addListFile(batch, *NodeList, base + "_n.lib");
     addListFile(batch, *ElementList, base + "_e.lib");
     batch.commit();
+}
+
+} // namespace
+
+ProjectContents::ProjectContents() = default;
+ProjectContents::~ProjectContents() = default;
+
+QString ProjectJournal(const QString& base) {
+    return korv::JournalBeside(base + ".lib");
+}
+
+korv::BatchRecovery RecoverProjectFamily(const QString& base) {
+    return korv::RecoverFileBatch(ProjectJournal(base));
+}
+
+void SaveProjectFamily(const QString& base, const ProjectTables& tables) {
+    try {
+        saveFamily(base, tables);
+    } catch (const korv::UnfinishedBatch& unfinished) {
+        throw korv::Error(unfinished.message() +
+                          "\rOs arquivos do projeto não puderam ser restaurados. Eles serão "
+                          "restaurados na próxima vez que o projeto for aberto.");
+    }
 }
 
 std::unique_ptr<ProjectContents> ReadProjectFamily(const QString& base) {

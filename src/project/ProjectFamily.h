@@ -2,6 +2,7 @@
 
 #include "model/PropertyRecords.h"
 #include "model/SObjectList.h"
+#include "platform/FileBatch.h"
 #include "project/ProjectTables.h"
 
 #include <QString>
@@ -20,8 +21,17 @@ class TElement;
 
 // Writes the nine files: the two of the tables, then materials, sections, nodal loads,
 // distributed loads, temperature effects, nodes and bars. All or nothing: a file that cannot be
-// written leaves every file of the project as it was, and the error names it.
+// written leaves every file of the project as it was, and the error names it. A save cut short
+// by a crash or a lasting fault leaves the project's journal for RecoverProjectFamily.
 void SaveProjectFamily(const QString& base, const ProjectTables& tables);
+
+// The journal a save of the project keeps beside its files: the combination file's name followed
+// by ".gravacao".
+QString ProjectJournal(const QString& base);
+
+// Finishes or undoes a save of the project that was cut short, and removes what it left. Called
+// before every Open and Save of the project, so that neither ever meets a mix of two saves.
+korv::BatchRecovery RecoverProjectFamily(const QString& base);
 
 // Everything the nine files hold, read apart from the program's model: the records in lists of
 // their own, the nodes and bars built for the current zoom but in no list and no scene group.

@@ -503,8 +503,9 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
 }
 
 // A save that fails at any one of its steps, for any of the nine files (the check that the file
-// may be replaced, making a temporary file, writing, flushing, closing, keeping the old file aside,
-// putting the new one in place), leaves the nine files all old, byte for byte, and no other file;
+// may be replaced, making a temporary file, recording it in the save's journal, writing, flushing,
+// closing, keeping the old file aside, putting the new one in place) or in recording that the
+// renames begin, leaves the nine files all old, byte for byte, and no other file;
 // the same save without a fault makes them all new. The message names the file of the failing
 // step.
 TEST_F(ProjectCommandsTest, ASaveThatFailsAtAnyStepLeavesEveryFileOld) {
@@ -542,7 +543,8 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsAtAnyStepLeavesEveryFileOld) {
             int step = 0;
             const korv::FileStepFault previous =
                 korv::setFileStepFault([&](FileStep kind, const QString& fileName) {
-                    if (step++ != failing)
+                    // Removing an old copy after the save went well is no fault of the save.
+                    if (kind == FileStep::Discard || step++ != failing)
                         return false;
                     fault = {kind, fileName};
                     return true;
@@ -564,6 +566,9 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsAtAnyStepLeavesEveryFileOld) {
                                     : kind == FileStep::KeepOld || kind == FileStep::Replace
                                         ? "Não foi possível substituir o arquivo " + fileName + "."
                                         : korv::WriteFailureMessage(fileName);
+            if (kind == FileStep::Record) {
+                EXPECT_EQ(fileName, path(save.name + ".lib.gravacao"));
+            }
             EXPECT_EQ(errors(), QStringList{message});
             EXPECT_EQ(filesChanged(save.name, save.before), QStringList{});
             EXPECT_EQ(filesInFolder(), family("novo").mid(1) + family("ponte"))
