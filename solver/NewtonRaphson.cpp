@@ -42,7 +42,10 @@ void NewtonRaphson::requireStable() {
     if (innerFailed)
         throwMechanism(s, system, -1);
     factorisation.analyse(system.matrix());
-    factoriseStable(s, system, factorisation);
+    ElementStrainStiffness elements(s);
+    for (int e = 0; e < static_cast<int>(s.elements.size()); ++e)
+        elements.set(e, condensation[e].stiffness());
+    factoriseStable(s, system, factorisation, elements);
     if (times)
         ++times->factorisations;
     factorisedAtStart = true;

@@ -124,21 +124,4 @@ bool Factorisation::factorise(const SparseMatrix& matrix) {
     return ldlt.info() == Eigen::Success;
 }
 
-int weakestPivotEquation(const SparseMatrix& matrix, const Eigen::VectorXd& pivot) {
-    // Rounding leaves the pivot of a mechanism near 1e-16 of its diagonal entry; a stable
-    // structure's weakest pivots stay many orders of magnitude above that.
-    constexpr double threshold = 1e-12;
-    int weakest = -1;
-    double weakestRatio = threshold;
-    for (int c = 0; c < matrix.cols(); ++c) {
-        const double diagonal = diagonalOf(matrix, c);
-        const double ratio = diagonal > 0 ? pivot(c) / diagonal : -1;
-        if (ratio <= weakestRatio) {
-            weakestRatio = ratio;
-            weakest = c;
-        }
-    }
-    return weakest;
-}
-
 } // namespace quenoro

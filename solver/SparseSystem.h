@@ -43,10 +43,6 @@ private:
     SparseMatrix k;
 };
 
-// The equation with the weakest pivot (per equation) relative to its diagonal entry when that
-// ratio shows a mechanism, a structure that can move without straining; -1 for a stable one.
-int weakestPivotEquation(const SparseMatrix& matrix, const Eigen::VectorXd& pivot);
-
 // Sparse LDL^T of the stiffness matrix, taken in the order of its equations, for tangents that
 // may be indefinite.
 class Factorisation {
@@ -55,9 +51,7 @@ public:
     bool factorise(const SparseMatrix& matrix); // false when a pivot is exactly zero
     int failedEquation() const { return -1; }   // not known
 
-    int mechanismEquation(const SparseMatrix& matrix) const {
-        return weakestPivotEquation(matrix, ldlt.vectorD());
-    }
+    Eigen::VectorXd pivots() const { return ldlt.vectorD(); } // per equation
 
     // Whether the factorised matrix is indefinite.
     bool hasNegativePivot() const { return (ldlt.vectorD().array() < 0).any(); }

@@ -52,9 +52,9 @@ int SupernodalFactorisation::failedEquation() const {
     return static_cast<const int*>(l.Perm)[l.minor];
 }
 
-int SupernodalFactorisation::mechanismEquation(const SparseMatrix& matrix) const {
+Eigen::VectorXd SupernodalFactorisation::pivots() const {
     if (empty)
-        return -1;
+        return {};
     // The pivots are the squares of the diagonal of L, whose supernodes are dense column-major
     // blocks; column k of L belongs to equation Perm[k].
     const cholmod_factor& l = llt.factor();
@@ -63,7 +63,7 @@ int SupernodalFactorisation::mechanismEquation(const SparseMatrix& matrix) const
     const auto* valueStart = static_cast<const int*>(l.px);
     const auto* values = static_cast<const double*>(l.x);
     const auto* order = static_cast<const int*>(l.Perm);
-    Eigen::VectorXd pivot(matrix.cols());
+    Eigen::VectorXd pivot(static_cast<Eigen::Index>(l.n));
     for (std::size_t s = 0; s < l.nsuper; ++s) {
         const int rows = rowStart[s + 1] - rowStart[s];
         for (int k = super[s]; k < super[s + 1]; ++k) {
@@ -72,7 +72,7 @@ int SupernodalFactorisation::mechanismEquation(const SparseMatrix& matrix) const
             pivot(order[k]) = diagonal * diagonal;
         }
     }
-    return weakestPivotEquation(matrix, pivot);
+    return pivot;
 }
 
 } // namespace quenoro

@@ -18,7 +18,7 @@ public:
     void analyse(const SparseMatrix& matrix);
     bool factorise(const SparseMatrix& matrix); // false at a pivot that is not positive
     int failedEquation() const;                 // where it stopped, when it did
-    int mechanismEquation(const SparseMatrix& matrix) const;
+    Eigen::VectorXd pivots() const;             // per equation: squares of the diagonal of L
 
     Eigen::VectorXd solve(const Eigen::VectorXd& rhs) const {
         return empty ? rhs : Eigen::VectorXd(llt.solve(rhs));
