@@ -13,9 +13,13 @@ bool exists(const QString& fileName) {
     return QFileInfo::exists(fileName);
 }
 
+[[noreturn]] void cannotRestore(const QString& fileName) {
+    throw Error(QStringLiteral("Não foi possível restaurar o arquivo %1.").arg(fileName));
+}
+
 void rename(const QString& from, const QString& to) {
     if (!renameFile(from, to))
-        throw Error(QStringLiteral("Não foi possível restaurar o arquivo %1.").arg(to));
+        cannotRestore(to);
 }
 
 // Each new file is either still under its temporary name or, once put in place, under its own
