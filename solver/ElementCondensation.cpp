@@ -1,5 +1,7 @@
 #include "ElementCondensation.h"
 
+#include "ElementStrains.h"
+
 namespace quenoro {
 
 bool NodePivot::factor(const Eigen::Matrix3d& a) {
@@ -43,13 +45,6 @@ std::array<int, 6> chainDofs(const Structure& s, const Piece& piece) {
         if (s.isReleased(d))
             d = -1;
     return dof;
-}
-
-Vec6 valuesAt(const std::array<int, 6>& dof, const std::vector<double>& values) {
-    Vec6 v;
-    for (int i = 0; i < 6; ++i)
-        v(i) = dof[i] >= 0 ? values[dof[i]] : 0.0;
-    return v;
 }
 
 Eigen::Vector3d nodeValues(int node, const std::vector<double>& values) {
@@ -132,7 +127,7 @@ void ElementCondensation::recover(const Structure& s, int element,
         for (int i = 0; i < 3; ++i)
             outer[i] = span.endDof[i];
         const Eigen::Vector3d value = step.pivot.solve(
-            Eigen::Vector3d(step.force - step.coupling.transpose() * valuesAt(outer, values)));
+            Eigen::Vector3d(step.force - step.coupling.transpose() * endValuesOf(outer, values)));
         const int node = piece.node[0];
         for (int i = 0; i < 3; ++i)
             values[3 * node + i] = value(i);
@@ -141,7 +136,7 @@ void ElementCondensation::recover(const Structure& s, int element,
         std::array<int, 6> dof = s.pieces[r->piece].dof;
         dof[r->slot] = -1;
         values[s.pieces[r->piece].dof[r->slot]] =
-            (r->force - r->coupling.dot(valuesAt(dof, values))) / r->pivot;
+            (r->force - r->coupling.dot(endValuesOf(dof, values))) / r->pivot;
     }
 }
 

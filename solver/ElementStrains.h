@@ -68,6 +68,7 @@ private:
     std::vector<Eigen::Matrix3d> stiffnesses;
 };
 
+// The values of six dofs from a vector over all dofs, 0 where there is no dof (-1).
 Vec6 endValuesOf(const std::array<int, 6>& dof, const std::vector<double>& values);
 
 } // namespace quenoro
