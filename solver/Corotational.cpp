@@ -73,13 +73,22 @@ CorotatedPiece corotate(const Piece& piece, const Vec6& d, double strainFactor, 
     return c;
 }
 
-double largestTurn(const Structure& structure, const std::vector<double>& at,
+Vec6 relativeEndValues(const Piece& piece, const Displacements& u) {
+    const auto& dof = piece.dof;
+    const auto value = [&](int i) { return dof[i] >= 0 ? u[dof[i]] : 0.0L; };
+    Vec6 relative;
+    relative << 0, 0, static_cast<double>(value(2)), static_cast<double>(value(3) - value(0)),
+        static_cast<double>(value(4) - value(1)), static_cast<double>(value(5));
+    return relative;
+}
+
+double largestTurn(const Structure& structure, const Displacements& at,
                    const std::vector<double>& change) {
     double turn = 0;
     for (const Piece& piece : structure.pieces) {
         const auto& d = piece.dof;
-        const double dx = piece.length * piece.cosine + at[d[3]] - at[d[0]];
-        const double dy = piece.length * piece.sine + at[d[4]] - at[d[1]];
+        const double dx = piece.length * piece.cosine + static_cast<double>(at[d[3]] - at[d[0]]);
+        const double dy = piece.length * piece.sine + static_cast<double>(at[d[4]] - at[d[1]]);
         const double across =
             dx * (change[d[4]] - change[d[1]]) - dy * (change[d[3]] - change[d[0]]);
         turn = std::max(turn, std::abs(across) / (dx * dx + dy * dy));

@@ -73,6 +73,23 @@ Eigen::Matrix<long double, 6, 1> endForcesOf(const Eigen::Matrix3d& k, const Ele
     return end;
 }
 
+Mat6 translationFree(const Mat6& k) {
+    constexpr int slot[4] = {2, 3, 4, 5}; // r1, then the end's X, Y and rotation
+    Eigen::Matrix4d held;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            held(i, j) = k(slot[i], slot[j]);
+    // The start's rotation, the end's translation against the start's, the end's rotation.
+    Eigen::Matrix<double, 4, 6> relative = Eigen::Matrix<double, 4, 6>::Zero();
+    relative(0, 2) = 1;
+    relative(1, 0) = -1;
+    relative(1, 3) = 1;
+    relative(2, 1) = -1;
+    relative(2, 4) = 1;
+    relative(3, 5) = 1;
+    return relative.transpose() * held * relative;
+}
+
 Eigen::Matrix<long double, 3, 1> RigidMotion::at(double px, double py) const {
     return {ux - turn * (py - y), uy + turn * (px - x), turn};
 }

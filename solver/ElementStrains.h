@@ -38,6 +38,12 @@ Mat6 rigidFreeStiffness(const Eigen::Matrix3d& strainStiffness, const ElementCho
 Eigen::Matrix<long double, 6, 1> endForcesOf(const Eigen::Matrix3d& strainStiffness,
                                              const ElementChord& chord, const Strains& q);
 
+// The stiffness over the end dofs (global axes) rebuilt from its block over the start's rotation
+// and the end's dofs, where the start is held, so that translating the whole element costs no
+// force at all. A tangent is no rigid-free stiffness: a deformed, loaded element resists being
+// turned. Its translations are exact all the same.
+Mat6 translationFree(const Mat6& endStiffness);
+
 // The rigid motion (small rotations) that takes the element's chord to where its end values put
 // it: the start node's translation and the chord's turn.
 struct RigidMotion {

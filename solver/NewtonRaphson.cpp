@@ -1,6 +1,7 @@
 #include "NewtonRaphson.h"
 
 #include "Corotational.h"
+#include "ElementStrains.h"
 #include "PieceRelations.h"
 #include "Stability.h"
 
@@ -18,12 +19,22 @@ constexpr int iterationLimit = 12; // corrections of one increment
 constexpr int iterationBudget = 2000;
 // What rounding may leave of a force against the sizes of the terms it is summed from.
 constexpr double roundingFloor = 16 * std::numeric_limits<double>::epsilon();
+// What the rounding of where a piece's ends are leaves of its forces: moving an end by the last
+// digit of its place changes them by this much of |tangent| |place|.
+constexpr double placeFloor = 2 * std::numeric_limits<long double>::epsilon();
 // Radians that the corrections after the first step of an increment may turn the pieces, when
 // that step turned them less: further, Newton-Raphson is not converging, or it is taking the
 // increment to another branch of equilibria.
 constexpr double smallTurn = 0.01;
 // A turn that only rounding makes.
 constexpr double roundingTurn = 1e-9;
+
+Vec6 endValueSizes(const Piece& piece, const Displacements& u) {
+    Vec6 size;
+    for (int i = 0; i < 6; ++i)
+        size(i) = piece.dof[i] >= 0 ? std::abs(static_cast<double>(u[piece.dof[i]])) : 0.0;
+    return size;
+}
 
 } // namespace
 
@@ -37,7 +48,7 @@ NewtonRaphson::NewtonRaphson(const Structure& structure, double tolerance, Phase
 }
 
 void NewtonRaphson::requireStable() {
-    assemble(std::vector<double>(s.dofCount, 0.0), 0.0);
+    assemble(Displacements(s.dofCount, 0.0L), 0.0);
     PhaseTimer timer(phase(times, &PhaseTimes::factorisation));
     if (innerFailed)
         throwMechanism(s, system, -1);
@@ -51,7 +62,7 @@ void NewtonRaphson::requireStable() {
     factorisedAtStart = true;
 }
 
-NewtonRaphson::Outcome NewtonRaphson::attempt(const std::vector<double>& start, double factor,
+NewtonRaphson::Outcome NewtonRaphson::attempt(const Displacements& start, double factor,
                                               double turnCap) {
     const Outcome outcome = iterate(start, factor, turnCap);
     // A converged attempt factorised the tangent at its equilibrium, the start of the next; one
@@ -62,7 +73,7 @@ NewtonRaphson::Outcome NewtonRaphson::attempt(const std::vector<double>& start, 
 
 // The first correction follows the tangent at `start`. Each later one must turn the pieces less
 // than the first did, or than a small turn.
-NewtonRaphson::Outcome NewtonRaphson::iterate(const std::vector<double>& start, double factor,
+NewtonRaphson::Outcome NewtonRaphson::iterate(const Displacements& start, double factor,
                                               double turnCap) {
     trial = start;
     for (int dof = 0; dof < s.dofCount; ++dof)
@@ -74,15 +85,26 @@ NewtonRaphson::Outcome NewtonRaphson::iterate(const std::vector<double>& start, 
         const double out = outOfBalance(factor);
         if (!std::isfinite(out))
             return outcome;
-        if (out <= 1)
-            return converged(start, outcome, iteration > 0);
-        if (iteration == iterationLimit)
-            return outcome;
-        // The first correction reuses the tangent at `start` when it is factorised already.
-        if ((iteration > 0 || !factorisedAtStart) && !factorise())
-            return outcome;
-        if (!solveCorrection())
-            return Outcome{Result::Exhausted};
+        if (out <= 1) {
+            // In balance, the state is an equilibrium once the correction that its tangent
+            // calls for is rounding: out-of-balance forces within their floor at every dof may
+            // still add up, over a long chain of pieces, to a load that moves it.
+            const bool factorised = factorise();
+            if (!factorised)
+                return converged(start, outcome, iteration > 0, false);
+            if (!solveCorrection())
+                return Outcome{Result::Exhausted};
+            if (largestTurn(s, trial, correction) <= roundingTurn)
+                return converged(start, outcome, iteration > 0, true);
+        } else {
+            if (iteration == iterationLimit)
+                return outcome;
+            // The first correction reuses the tangent at `start` when it is factorised already.
+            if ((iteration > 0 || !factorisedAtStart) && !factorise())
+                return outcome;
+            if (!solveCorrection())
+                return Outcome{Result::Exhausted};
+        }
         if (iteration > 0) {
             const double turn = largestTurn(s, trial, correction);
             outcome.largestCorrection = std::max(outcome.largestCorrection, turn);
@@ -95,7 +117,7 @@ NewtonRaphson::Outcome NewtonRaphson::iterate(const std::vector<double>& start, 
         addCorrection();
         predictor.resize(s.dofCount);
         for (int dof = 0; dof < s.dofCount; ++dof)
-            predictor[dof] = trial[dof] - start[dof];
+            predictor[dof] = static_cast<double>(trial[dof] - start[dof]);
         outcome.predictorTurn = largestTurn(s, start, predictor);
         if (outcome.predictorTurn > turnCap) {
             outcome.result = Result::Cut;
@@ -114,22 +136,22 @@ NewtonRaphson::Outcome NewtonRaphson::iterate(const std::vector<double>& start, 
 // factorised at the equilibrium itself: that of the state before the last correction may differ
 // much from it, by the forces that the correction's small turn of the pieces causes in axially
 // stiff ones.
-NewtonRaphson::Outcome NewtonRaphson::converged(const std::vector<double>& start, Outcome outcome,
-                                                bool predicted) {
+NewtonRaphson::Outcome NewtonRaphson::converged(const Displacements& start, Outcome outcome,
+                                                bool predicted, bool factorised) {
     std::vector<double>& change = correction; // no longer needed
     change.resize(s.dofCount);
     double corrected = 0;
     if (predicted) {
         for (int dof = 0; dof < s.dofCount; ++dof)
-            change[dof] = trial[dof] - start[dof] - predictor[dof];
+            change[dof] = static_cast<double>(trial[dof] - start[dof] - predictor[dof]);
         corrected = largestTurn(s, start, change);
     }
     if (corrected > std::max(outcome.predictorTurn, smallTurn))
         return outcome;
     for (int dof = 0; dof < s.dofCount; ++dof)
-        change[dof] = trial[dof] - start[dof];
+        change[dof] = static_cast<double>(trial[dof] - start[dof]);
     outcome.incrementTurn = largestTurn(s, start, change);
-    if (factorise() && !indefinite && innerNegatives == 0)
+    if (factorised && !indefinite && innerNegatives == 0)
         outcome.result = Result::Converged;
     else if (corrected <= std::max(outcome.predictorTurn, roundingTurn))
         outcome.result = Result::Unstable;
@@ -139,7 +161,7 @@ NewtonRaphson::Outcome NewtonRaphson::converged(const std::vector<double>& start
 // At displacements u: the internal forces, the out-of-balance forces and what counts as
 // equilibrium per dof; the tangent among the model nodes' free dofs with every element's inner
 // dofs eliminated, whose out-of-balance forces go to its end nodes.
-void NewtonRaphson::assemble(const std::vector<double>& u, double factor) {
+void NewtonRaphson::assemble(const Displacements& u, double factor) {
     PhaseTimer timer(phase(times, &PhaseTimes::assembly));
     system.clear();
     internal.assign(s.dofCount, 0.0);
@@ -152,13 +174,15 @@ void NewtonRaphson::assemble(const std::vector<double>& u, double factor) {
         tangents.clear();
         for (int p = span.firstPiece; p < span.firstPiece + span.pieceCount; ++p) {
             const Piece& piece = s.pieces[p];
-            const Vec6 d = gather(piece, u);
+            const Vec6 d = relativeEndValues(piece, u);
             const CorotatedPiece c = corotate(piece, d, factor, true);
             tangents.push_back(c.tangent);
             scatterAdd(piece, c.force, internal);
+            const Mat6 stiffness = c.tangent.cwiseAbs();
             scatterAdd(piece,
                        (tolerance + roundingFloor) * c.force.cwiseAbs() +
-                           roundingFloor * (c.tangent.cwiseAbs() * d.cwiseAbs()),
+                           roundingFloor * (stiffness * d.cwiseAbs()) +
+                           placeFloor * (stiffness * endValueSizes(piece, u)),
                        acceptable);
         }
         // Only this element's pieces reach its inner dofs, whose forces are complete now.
@@ -172,7 +196,7 @@ void NewtonRaphson::assemble(const std::vector<double>& u, double factor) {
             continue;
         }
         innerNegatives += c.negativePivots();
-        system.add(e, c.stiffness());
+        system.add(e, translationFree(c.stiffness()));
         for (int i = 0; i < 6; ++i)
             if (span.endDof[i] >= 0)
                 carried[span.endDof[i]] += c.carriedForce()(i);
@@ -231,8 +255,29 @@ bool NewtonRaphson::solveCorrection() {
             correction[dof] = solved(eq);
     }
     for (int e = 0; e < static_cast<int>(s.elements.size()); ++e)
-        condensation[e].recover(s, e, correction);
+        recoverInner(e);
     return true;
+}
+
+// The element's inner corrections from those of its end nodes, with the start's translation
+// taken off first and given back to every node: the eliminated tangent carries a translation
+// through only roughly, and a far-moved chain of pieces would come back strained by it.
+void NewtonRaphson::recoverInner(int element) {
+    const ElementSpan& span = s.elements[element];
+    const std::array<double, 2> shift = {correction[span.endDof[0]], correction[span.endDof[1]]};
+    const auto shiftEnds = [&](double sign) {
+        for (int end : {0, 3})
+            for (int i = 0; i < 2; ++i)
+                correction[span.endDof[end + i]] += sign * shift[i];
+    };
+    shiftEnds(-1);
+    condensation[element].recover(s, element, correction);
+    shiftEnds(1);
+    for (int p = span.firstPiece + 1; p < span.firstPiece + span.pieceCount; ++p) {
+        const int node = s.pieces[p].node[0];
+        for (int i = 0; i < 2; ++i)
+            correction[3 * node + i] += shift[i];
+    }
 }
 
 void NewtonRaphson::addCorrection() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corotational.h"
 #include "ElementCondensation.h"
 #include "PhaseTimes.h"
 #include "SparseSystem.h"
@@ -40,18 +41,19 @@ public:
 
     // Seeks the equilibrium at `factor` from the equilibrium `start`. An increment whose first
     // step turns the pieces further than `turnCap` is given up at once, as Cut.
-    Outcome attempt(const std::vector<double>& start, double factor, double turnCap);
+    Outcome attempt(const Displacements& start, double factor, double turnCap);
 
     // Swaps the equilibrium that the last attempt reached into `u`.
-    void takeEquilibrium(std::vector<double>& u) { std::swap(u, trial); }
+    void takeEquilibrium(Displacements& u) { std::swap(u, trial); }
 
 private:
-    Outcome iterate(const std::vector<double>& start, double factor, double turnCap);
-    Outcome converged(const std::vector<double>& start, Outcome outcome, bool predicted);
-    void assemble(const std::vector<double>& u, double factor);
+    Outcome iterate(const Displacements& start, double factor, double turnCap);
+    Outcome converged(const Displacements& start, Outcome outcome, bool predicted, bool factorised);
+    void assemble(const Displacements& u, double factor);
     double outOfBalance(double factor) const;
     bool factorise();
     bool solveCorrection();
+    void recoverInner(int element);
     void addCorrection();
 
     const Structure& s;
@@ -74,7 +76,7 @@ private:
     std::vector<double> residual; // out-of-balance forces per dof, 0 where held
     std::vector<double> carried;  // per dof: brought to the end nodes from the inner dofs
     // Kept from one use to the next: new memory costs more than the arithmetic done in it.
-    std::vector<double> trial;      // displacements tried for an increment
+    Displacements trial;            // displacements tried for an increment
     std::vector<double> correction; // of one iteration, per dof
     std::vector<double> predictor;  // the first step of an increment, per dof
 };

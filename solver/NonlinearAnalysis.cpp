@@ -33,7 +33,7 @@ public:
         : s(structure), newton(structure, tolerance, times), times(times) {}
 
     Solution solve(ResultCollector& results) {
-        std::vector<double> u(s.dofCount, 0.0);
+        Displacements u(s.dofCount, 0.0L);
         newton.requireStable();
         double step = 1;
         bool afterFailure = false;
@@ -87,7 +87,7 @@ private:
     // The equilibrium at `unstableFactor` is unstable, the one in u at the load factor reached
     // is stable: the stability is lost between them. Narrows the range down and names the least
     // whole percentage at which the stability is known to be lost, so that "antes de" holds.
-    [[noreturn]] void narrowStabilityLoss(std::vector<double>& u, double unstableFactor) {
+    [[noreturn]] void narrowStabilityLoss(Displacements& u, double unstableFactor) {
         while (unstableFactor - reached > stabilityBracket) {
             const double middle = (reached + unstableFactor) / 2;
             if (!reachStable(u, middle))
@@ -104,7 +104,7 @@ private:
     }
 
     // Seeks a stable equilibrium at `factor` from the one in u and, where there is one, takes it.
-    bool reachStable(std::vector<double>& u, double factor) {
+    bool reachStable(Displacements& u, double factor) {
         const double infinite = std::numeric_limits<double>::infinity();
         const NewtonRaphson::Outcome outcome = newton.attempt(u, factor, infinite);
         if (outcome.result == Result::Exhausted)
@@ -116,10 +116,10 @@ private:
         return true;
     }
 
-    Solution recover(const std::vector<double>& u, ResultCollector& results) {
+    Solution recover(const Displacements& u, ResultCollector& results) {
         PhaseTimer timer(phase(times, &PhaseTimes::recovery));
         Solution solution;
-        solution.displacement = u;
+        solution.displacement.assign(u.begin(), u.end());
         solution.endForceSum.assign(s.dofCount, 0.0);
         std::vector<PieceResult> pieceResults; // of one element
         for (int e = 0; e < static_cast<int>(s.elements.size()); ++e) {
@@ -133,9 +133,9 @@ private:
     }
 
     // The piece's state at the displacements `u`; its global end forces are added to `endForces`.
-    static PieceResult pieceResult(const Piece& piece, const std::vector<double>& u,
+    static PieceResult pieceResult(const Piece& piece, const Displacements& u,
                                    std::vector<double>& endForces) {
-        const CorotatedPiece c = corotate(piece, gather(piece, u), 1.0, false);
+        const CorotatedPiece c = corotate(piece, relativeEndValues(piece, u), 1.0, false);
         const Mat6 toGlobal = globalToLocal(piece.cosine, piece.sine).transpose();
         const Vec6 span =
             toGlobal * spanLoads(piece, localLoads(piece, piece.cosine, piece.sine, 1.0));
@@ -145,7 +145,8 @@ private:
         PieceResult r;
         r.cosine = c.cosine;
         r.sine = c.sine;
-        r.originShift = {u[3 * piece.node[0]], u[3 * piece.node[0] + 1]};
+        r.originShift = {static_cast<double>(u[3 * piece.node[0]]),
+                         static_cast<double>(u[3 * piece.node[0] + 1])};
         r.forcesAlongTangent = true;
         r.state = stateOf(piece, localLoads(piece, c.cosine, c.sine, 1.0));
         r.state.displacement = c.localDisplacement;

@@ -7,14 +7,25 @@
 #include "ResultFiles.h"
 #include "Structure.h"
 
+#include <algorithm>
+
 namespace quenoro {
 
 namespace {
 
-// A non-linear analysis splits each piece of a frame element further, so that its corotated
-// pieces follow large rotations closely; with five pieces per element this puts a node at
-// every point at which the results are reported.
-constexpr int nonlinearSplit = segmentsPerBar / 5;
+// A non-linear analysis splits each piece of a frame element further, so that the corotated
+// pieces of a model of few bars follow large rotations closely: with five pieces per element
+// this puts a node at every point at which the results are reported. A model of many bars is
+// finely divided already. Split further, each of its bars would be eliminated from a longer
+// chain of pieces, whose rounding blunts the tangent that Newton-Raphson steps with: a thousand
+// bars cut into twenty pieces each took ten times as long as in five. Its pieces are kept to
+// about this many.
+constexpr int nonlinearPieces = 5000;
+
+int nonlinearSplit(const InputModel& model) {
+    const int framePieces = 5 * static_cast<int>(std::max<std::size_t>(model.elements.size(), 1));
+    return std::clamp(nonlinearPieces / framePieces, 1, segmentsPerBar / 5);
+}
 
 } // namespace
 
@@ -30,7 +41,7 @@ void runAnalysis(const std::string& folder, PhaseTimes* times) {
             readInputFile(folder.empty() ? "default.lib" : folder + "/default.lib");
         nonlinear = model.nonlinear;
         tolerance = model.tolerance;
-        structure = buildStructure(model, nonlinear ? nonlinearSplit : 1);
+        structure = buildStructure(model, nonlinear ? nonlinearSplit(model) : 1);
     }
     ResultCollector results(structure);
     const Solution solution = nonlinear ? solveNonlinear(structure, tolerance, results, times)

@@ -70,13 +70,15 @@ const ElasticaTip elastica[] = {{0.5, 0.01591896, 0.16214358, 0.24453365},
                                 {6, 0.43458883, 0.74457115, 1.28369729},
                                 {10, 0.55499560, 0.81060902, 1.43028554}};
 
-// A nearly inextensible strip, one bar or ten, follows the elastica to the full load. One bar's
-// twenty corotated pieces come within 1e-3 of it, ten bars' two hundred within 2e-4.
+// A nearly inextensible strip follows the elastica to the full load, however many bars it is cut
+// into. One bar's twenty corotated pieces come within 1e-3 of it, ten bars' two hundred within
+// 2e-4; a hundred and a thousand bars, whose pieces are short and stiff and whose far ends move
+// far, come as close as their pieces allow.
 TEST(NonlinearElastica, TipFollowsTheElasticaToTheFullLoad) {
     const struct {
         int bars;
         double within;
-    } strips[] = {{1, 1e-3}, {10, 2e-4}};
+    } strips[] = {{1, 1e-3}, {10, 2e-4}, {100, 1e-6}, {1000, 1e-5}};
     for (const auto& strip : strips)
         for (const ElasticaTip& tip : elastica) {
             SCOPED_TRACE(std::to_string(strip.bars) +
