@@ -29,6 +29,7 @@ constexpr double smallTurn = 0.01;
 // A turn that only rounding makes.
 constexpr double roundingTurn = 1e-9;
 
+// The sizes of where a piece's ends are, against which the rounding of their places is taken.
 Vec6 endValueSizes(const Piece& piece, const Displacements& u) {
     Vec6 size;
     for (int i = 0; i < 6; ++i)
