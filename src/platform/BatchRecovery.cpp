@@ -60,8 +60,7 @@ void undo(const JournalRecords& records, bool& changed) {
             changed = true;
         } else if (entry.keptOld.isEmpty() && exists(entry.fileName)) {
             if (!removeFile(entry.fileName))
-                throw Error(
-                    QStringLiteral("Não foi possível restaurar o arquivo %1.").arg(entry.fileName));
+                cannotRestore(entry.fileName);
             changed = true;
         }
     }
