@@ -119,6 +119,20 @@ long double ElementStrainStiffness::energy(const std::vector<double>& values) co
     return sum;
 }
 
+std::vector<long double> ElementStrainStiffness::forces(const SparseSystem& system,
+                                                        const std::vector<double>& values) const {
+    std::vector<long double> taken(system.equationCount(), 0.0L);
+    for (std::size_t e = 0; e < chords.size(); ++e) {
+        const auto& dof = s.elements[e].endDof;
+        const auto f =
+            endForcesOf(stiffnesses[e], chords[e], strainsOf(chords[e], endValuesOf(dof, values)));
+        for (int i = 0; i < 6; ++i)
+            if (system.equationOf(dof[i]) >= 0)
+                taken[system.equationOf(dof[i])] += f(i);
+    }
+    return taken;
+}
+
 Vec6 endValuesOf(const std::array<int, 6>& dof, const std::vector<double>& values) {
     Vec6 v;
     for (int i = 0; i < 6; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PieceMechanics.h"
+#include "SparseSystem.h"
 #include "Structure.h"
 
 #include <vector>
@@ -67,6 +68,10 @@ public:
 
     // Twice the strain energy of the elements for `values` per dof.
     long double energy(const std::vector<double>& values) const;
+    // Per equation of `system`: the force that the elements' strains for `values` (per dof)
+    // take from its dof.
+    std::vector<long double> forces(const SparseSystem& system,
+                                    const std::vector<double>& values) const;
 
 private:
     const Structure& s;

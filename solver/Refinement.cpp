@@ -26,22 +26,11 @@ Refinement::Refinement(const Structure& structure, const SparseSystem& system,
 }
 
 Eigen::VectorXd Refinement::outOfBalance() const {
-    std::vector<long double> out(system.equationCount(), 0.0L);
-    for (int dof = 0; dof < s.dofCount; ++dof)
-        if (system.equationOf(dof) >= 0)
-            out[system.equationOf(dof)] = force[dof];
-    for (int e = 0; e < static_cast<int>(s.elements.size()); ++e) {
-        const auto& dof = s.elements[e].endDof;
-        const ElementChord& chord = elements.chord(e);
-        const auto f =
-            endForcesOf(elements.stiffness(e), chord, strainsOf(chord, endValuesOf(dof, u)));
-        for (int i = 0; i < 6; ++i)
-            if (system.equationOf(dof[i]) >= 0)
-                out[system.equationOf(dof[i])] -= f(i);
-    }
+    const std::vector<long double> taken = elements.forces(system, u);
     Eigen::VectorXd rhs(system.equationCount());
-    for (int eq = 0; eq < system.equationCount(); ++eq)
-        rhs(eq) = static_cast<double>(out[eq]);
+    for (int dof = 0; dof < s.dofCount; ++dof)
+        if (const int eq = system.equationOf(dof); eq >= 0)
+            rhs(eq) = static_cast<double>(force[dof] - taken[eq]);
     return rhs;
 }
 

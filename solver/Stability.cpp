@@ -14,11 +14,12 @@ namespace {
 constexpr double weakPivot = 1e-8;
 constexpr std::size_t candidatesTried = 4;
 // The strain energy of a motion against what its dofs' diagonal stiffnesses would store. For a
-// mechanism's motion it is what rounding its values leaves: 1e-30 for a beam of ten bars on one
-// pin, 1e-23 for a thousand and 1e-19 for ten thousand. For a structure's it is no less than the
-// reciprocal of the stiffness's condition number: 5e-13 for a cantilever of a thousand bars of
-// 1 m, 5e-17 for one of ten thousand bars of 1 cm. Between the two the digits of double cannot
-// tell a mechanism from a structure, and the structure is not solved either.
+// mechanism's motion, as the factor gives it, it is what rounding leaves: 1e-30 for a beam of ten
+// bars on one pin, 1e-23 for a thousand, 1e-20 for three thousand and 1e-19 for ten thousand;
+// answered once more, the motion of three thousand comes down to 1e-30. For a structure's it is
+// no less than the reciprocal of the stiffness's condition number: 5e-13 for a cantilever of a
+// thousand bars of 1 m, 5e-17 for one of ten thousand bars of 1 cm. Between the two the digits
+// of double cannot tell a mechanism from a structure, and the structure is not solved either.
 constexpr double roundingStrain = 1e-20;
 
 } // namespace
@@ -54,19 +55,37 @@ std::vector<int> weakPivotEquations(const SparseMatrix& matrix, const Eigen::Vec
     return equations;
 }
 
+namespace {
+
+std::vector<double> perDof(const Structure& structure, const SparseSystem& system,
+                           const Eigen::VectorXd& motion) {
+    std::vector<double> values(structure.dofCount, 0.0);
+    for (int dof = 0; dof < structure.dofCount; ++dof)
+        if (const int eq = system.equationOf(dof); eq >= 0)
+            values[dof] = motion(eq);
+    return values;
+}
+
+} // namespace
+
 bool strainsOnlyByRounding(const Structure& structure, const SparseSystem& system,
                            const ElementStrainStiffness& elements, const Eigen::VectorXd& motion) {
-    std::vector<double> values(structure.dofCount, 0.0);
     long double stored = 0;
-    for (int dof = 0; dof < structure.dofCount; ++dof) {
-        const int eq = system.equationOf(dof);
-        if (eq >= 0) {
-            values[dof] = motion(eq);
-            stored +=
-                diagonalOf(system.matrix(), eq) * static_cast<long double>(motion(eq)) * motion(eq);
-        }
-    }
-    return !(elements.energy(values) > roundingStrain * stored);
+    for (int eq = 0; eq < system.equationCount(); ++eq)
+        stored +=
+            diagonalOf(system.matrix(), eq) * static_cast<long double>(motion(eq)) * motion(eq);
+    return !(elements.energy(perDof(structure, system, motion)) > roundingStrain * stored);
+}
+
+Eigen::VectorXd strainForces(const Structure& structure, const SparseSystem& system,
+                             const ElementStrainStiffness& elements,
+                             const Eigen::VectorXd& motion) {
+    const std::vector<long double> taken =
+        elements.forces(system, perDof(structure, system, motion));
+    Eigen::VectorXd forces(system.equationCount());
+    for (int eq = 0; eq < system.equationCount(); ++eq)
+        forces(eq) = static_cast<double>(taken[eq]);
+    return forces;
 }
 
 [[noreturn]] void throwUnfactorisable(const Structure& structure, const SparseSystem& system,

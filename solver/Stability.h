@@ -34,6 +34,9 @@ bool movesWithoutStraining(const Structure& structure, const SparseSystem& syste
                            int equation);
 bool strainsOnlyByRounding(const Structure& structure, const SparseSystem& system,
                            const ElementStrainStiffness& elements, const Eigen::VectorXd& motion);
+// Per equation: the forces that the elements' strains for `motion` (per equation) take.
+Eigen::VectorXd strainForces(const Structure& structure, const SparseSystem& system,
+                             const ElementStrainStiffness& elements, const Eigen::VectorXd& motion);
 
 // A stiffness whose factor broke down at `equation`: a mechanism, or digits run out.
 [[noreturn]] void throwUnfactorisable(const Structure& structure, const SparseSystem& system,
@@ -59,7 +62,15 @@ bool movesWithoutStraining(const Structure& structure, const SparseSystem& syste
                            int equation) {
     Eigen::VectorXd unit = Eigen::VectorXd::Zero(system.equationCount());
     unit(equation) = 1;
-    return strainsOnlyByRounding(structure, system, elements, factorisation.solve(unit));
+    const Eigen::VectorXd motion = factorisation.solve(unit);
+    // The factor's answer holds a mechanism's motion and some of the structure's own softest
+    // ones, which rounding puts there in proportion as the chain is long. Answering what the
+    // elements leave unbalanced once more gives a mechanism's motion alone, since the elements
+    // resist none of it; a structure's answer shrinks instead, and strains as any motion does.
+    return strainsOnlyByRounding(structure, system, elements, motion) ||
+           strainsOnlyByRounding(
+               structure, system, elements,
+               factorisation.solve(unit - strainForces(structure, system, elements, motion)));
 }
 
 } // namespace quenoro

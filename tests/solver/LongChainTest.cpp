@@ -95,6 +95,7 @@ TEST(Mechanism, IsNamedWhateverItsSize) {
                       {"strip of 10 bars on a pin", strip(10, 10, false)},
                       {"strip of 50 bars on a pin", strip(50, 10, false)},
                       {"strip of 1000 bars on a pin", strip(1000, 10, false)},
+                      {"strip of 3000 bars on a pin", strip(3000, 30, false)},
                       {"portal with hinged corners", portal(true)}};
     for (const auto& mechanism : mechanisms) {
         SCOPED_TRACE(mechanism.name);
