@@ -31,8 +31,7 @@ protected:
         choose("ponte.lib");
         Form1->saveAsItem->trigger();
         old = familyBytes("ponte");
-        for (int i = 0; i < 4; ++i)
-            drawBar(10 + i, 0, 10 + i, 5);
+        addColumns(4);
         Form1->projectHeading.project = "Galpão novo";
         SetFactor(Form1->loadCases, 1, 2, "0.8");
         choose("ref/novo.lib");

@@ -488,8 +488,7 @@ TEST_F(ProjectCommandsTest, AFailedSaveChangesNoFile) {
         before.append(bytes(path("ponte" + suffix)));
         largest = std::max(largest, before.back().size());
     }
-    for (int i = 0; i < 40; ++i)
-        drawBar(10 + i, 0, 10 + i, 5);
+    addColumns(40);
     Form1->projectHeading.project = "Novo nome";
     {
         const FileSizeLimit fullDisk(largest + 100);
@@ -516,8 +515,7 @@ TEST_F(ProjectCommandsTest, ASaveThatFailsAtAnyStepLeavesEveryFileOld) {
     choose("ponte.lib");
     Form1->saveAsItem->trigger();
     const QList<QByteArray> old = familyBytes("ponte");
-    for (int i = 0; i < 4; ++i)
-        drawBar(10 + i, 0, 10 + i, 5);
+    addColumns(4);
     Form1->projectHeading.project = "Galpão novo";
     SetFactor(Form1->loadCases, 1, 3, "0.5");
     choose("novo.lib");
@@ -691,8 +689,7 @@ TEST_F(ProjectCommandsTest, ASaveOnAFullDiskKeepsTheProjectSavedBefore) {
         return files;
     };
     const QList<QByteArray> before = family();
-    for (int i = 0; i < 200; ++i)
-        drawBar(10 + i, 0, 10 + i, 5);
+    addColumns(200);
 
     Form1->saveItem->trigger();
     ASSERT_EQ(errors().size(), 1);

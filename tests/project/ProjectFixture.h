@@ -56,6 +56,12 @@ protected:
         Form1->NodeLine(0);
     }
 
+    // `count` columns 5 high, 1 apart from x = 10 on: a model made larger, whose files all grow.
+    static void addColumns(int count) {
+        for (int i = 0; i < count; ++i)
+            drawBar(10.0f + i, 0, 10.0f + i, 5);
+    }
+
     // A portal frame 4 wide and 3 high, fixed at its feet, with one record of each kind, the
     // project data, two named basic load cases and one combination.
     static void portalFrame() {

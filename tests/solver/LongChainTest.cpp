@@ -1,3 +1,4 @@
+#include "SampleModels.h"
 #include "SolverProcess.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,11 @@ TestModel strip(int bars, double length, bool clamped) {
     for (int i = 1; i <= bars; ++i)
         model.nodes[i].x = length * i / bars;
     model.nodes[bars].load = {0, -modulus * inertia / (length * length), 0};
-    for (int i = 1; i <= bars; ++i) {
-        TestBar bar;
-        bar.start = i;
-        bar.end = i + 1;
-        bar.modulus = modulus;
-        bar.area = area;
-        bar.inertia = inertia;
-        bar.height = height;
-        bar.centroid = height / 2;
-        model.bars.push_back(bar);
-    }
+    addChainOfBars(model, TestBar{.modulus = modulus,
+                                  .height = height,
+                                  .area = area,
+                                  .centroid = height / 2,
+                                  .inertia = inertia});
     return model;
 }
 

@@ -15,6 +15,14 @@ TestModel cantilever() {
     return model;
 }
 
+void addChainOfBars(TestModel& model, TestBar bar) {
+    for (int node = 1; node < static_cast<int>(model.nodes.size()); ++node) {
+        bar.start = node;
+        bar.end = node + 1;
+        model.bars.push_back(bar);
+    }
+}
+
 TestModel tipLoadedCantilever(int bars, double load) {
     TestModel model;
     model.nonlinear = true;
@@ -23,14 +31,10 @@ TestModel tipLoadedCantilever(int bars, double load) {
     for (int i = 1; i <= bars; ++i)
         model.nodes[i].x = static_cast<double>(i) / bars;
     model.nodes[bars].load = {0, -load, 0};
-    for (int i = 1; i <= bars; ++i) {
-        TestBar bar;
-        bar.start = i;
-        bar.end = i + 1;
-        bar.inertia = 0.001;
-        bar.area = 4e6;
-        model.bars.push_back(bar);
-    }
+    TestBar bar;
+    bar.inertia = 0.001;
+    bar.area = 4e6;
+    addChainOfBars(model, bar);
     return model;
 }
 
@@ -89,12 +93,7 @@ TestModel shallowArch(double crownLoad) {
     }
     model.nodes.front().fixed = model.nodes.back().fixed = {1, 1, 0};
     model.nodes[bars / 2].load = {0, -crownLoad, 0};
-    for (int i = 1; i <= bars; ++i) {
-        TestBar bar;
-        bar.start = i;
-        bar.end = i + 1;
-        model.bars.push_back(bar);
-    }
+    addChainOfBars(model, TestBar());
     return model;
 }
 

@@ -4,6 +4,9 @@
 
 namespace quenoro::test {
 
+// Joins the model's nodes one after the other, in their order, with copies of `bar`.
+void addChainOfBars(TestModel& model, TestBar bar);
+
 // A cantilever 4 long, clamped at node 1, with a downward force of 10 at its tip.
 TestModel cantilever();
 
